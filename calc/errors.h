@@ -1,0 +1,46 @@
+// The exceptions of the calculation: each carries its finished message, ready to be shown.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace pl {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// An entry text that is not a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EExternal : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+public:
+    using EExternal::EExternal;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+} // namespace pl

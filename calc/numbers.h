@@ -1,0 +1,16 @@
+// Text <-> number rules of the entries and the result.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pl {
+
+// Reads an entry text as a number with a 64-bit significand; the caller stores it into a double
+// (which is where 1e309 fails). Throws EConvertError naming the whole text when it is no number.
+long double ReadNumber(std::string_view text, char decimalSeparator);
+
+// Writes x with the pattern "0.000" (exponent form from 1e18; "INF", "-INF", "NAN").
+std::string FormatLoss(double x, char decimalSeparator);
+
+} // namespace pl
