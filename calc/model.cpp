@@ -1,0 +1,76 @@
+#include "model.h"
+
+#include "extended.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace pl {
+
+namespace {
+
+// Inside this band an integer power is plain repeated multiplication; outside it the power is
+// taken through the exponential, which is where it can leave the double range.
+constexpr long double BandLow = 0x1p-256L;
+constexpr long double BandHigh = 0x1p256L;
+
+void report(TPowReporter& reporter, const char* error)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s: %s error", "pow", error);
+    reporter.Report(text);
+}
+
+long double integerPower(double x, int n, TPowReporter& reporter)
+{
+    const long double base = x;
+    const long double magnitude = std::fabs(base);
+    if (magnitude >= BandLow && magnitude < BandHigh)
+        return n == 3 ? (base * base) * base : base * base;
+
+    const long double power = std::pow(magnitude, static_cast<long double>(n));
+    if (std::isinf(static_cast<double>(power))) {
+        report(reporter, "OVERFLOW");
+        return std::numeric_limits<long double>::infinity();
+    }
+    // Too small for a double: nothing of it would survive the store.
+    const long double kept = static_cast<double>(power) == 0 ? 0.0L : power;
+    return (n % 2 == 1 && x < 0) ? -kept : kept;
+}
+
+} // namespace
+
+long double pow(double x, double y, TPowReporter& reporter)
+{
+    if (x == 0 || std::fpclassify(x) == FP_SUBNORMAL)
+        return 0.0L;
+    if (y == 3 || y == 2)
+        return integerPower(x, static_cast<int>(y), reporter);
+    if (x < 0) {
+        report(reporter, "DOMAIN");
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    return std::pow(static_cast<long double>(x), static_cast<long double>(y));
+}
+
+double WaterLossKPa(int caliber, double r, TPowReporter& reporter)
+{
+    const TCaliberCurve& curve = CaliberCurves[static_cast<std::size_t>(caliber)];
+    // The reports come in this order: the cube, then the square.
+    const long double cube = pow(r, 3, reporter);
+    const long double square = pow(r, 2, reporter);
+    const long double s = Add(Add(Add(Mul(curve.A3, cube), Mul(curve.A2, square)), Mul(curve.A1, r)),
+                              curve.A0);
+    return Store(s);
+}
+
+double MediumLossKPa(int caliber, double r, double rho, double mu, TPowReporter& reporter)
+{
+    const double s = WaterLossKPa(caliber, r, reporter);
+    const double c = Store(Div(mu, ReferenceViscosity));
+    const long double v = pow(c, ViscosityExponent, reporter);
+    return Store(Mul(Mul(v, Div(ReferenceDensity, rho)), s));
+}
+
+} // namespace pl
