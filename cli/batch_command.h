@@ -1,0 +1,15 @@
+// The batch command: calculates every row of a CSV table, streamed, and writes the table back to
+// output with the columns loss, warnings and error added.
+#pragma once
+
+#include "choices.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace pl {
+
+// inputPath "-" reads the standard input. Returns the exit status.
+int RunBatch(std::string_view inputPath, std::FILE* output, std::FILE* diagnostics, const TChoices& choices);
+
+} // namespace pl

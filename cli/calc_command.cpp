@@ -1,0 +1,60 @@
+#include "calc_command.h"
+
+#include "evaluation.h"
+#include "exit_status.h"
+
+namespace pl {
+
+namespace {
+
+// Shows each report as it comes; the calculation goes on.
+class TWarningPrinter final : public TPowReporter {
+public:
+    explicit TWarningPrinter(std::FILE* diagnostics) : m_diagnostics(diagnostics) {}
+    void Report(const std::string& message) override
+    {
+        std::fprintf(m_diagnostics, "warning: %s\n", message.c_str());
+    }
+
+private:
+    std::FILE* m_diagnostics;
+};
+
+std::string_view CheckedLabel(const TChoiceList& list, std::optional<std::string_view> label)
+{
+    const std::string_view text = label.value_or(std::string_view());
+    if (list.Resolve(text) < 0)
+        throw TUsageError(list.UnknownMessage(text));
+    return text;
+}
+
+} // namespace
+
+int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices)
+{
+    const bool dynamic = options.Dynamic.has_value();
+    TLabeledInput labeled;
+    labeled.Caliber = CheckedLabel(choices.Caliber, options.Caliber);
+    labeled.Density = *options.Density;
+    labeled.DensityUnit = CheckedLabel(choices.Density, options.DensityUnit);
+    labeled.Flow = *options.Flow;
+    labeled.FlowUnit = CheckedLabel(choices.Flow, options.FlowUnit);
+    labeled.Mode = dynamic ? "dynamic" : "kinematic";
+    labeled.Viscosity = dynamic ? *options.Dynamic : *options.Kinematic;
+    labeled.ViscosityUnit = dynamic ? CheckedLabel(choices.Dynamic, options.DynamicUnit)
+                                    : CheckedLabel(choices.Kinematic, options.KinematicUnit);
+    labeled.PressureUnit = CheckedLabel(choices.Pressure, options.PressureUnit);
+
+    TWarningPrinter warnings(diagnostics);
+    TEvaluator evaluator(choices);
+    TEvaluation result;
+    evaluator.Evaluate(labeled, warnings, result);
+    if (result.Failed) {
+        std::fprintf(diagnostics, "error: %s\n", result.Text.c_str());
+        return ExitFailure;
+    }
+    std::fprintf(output, "%s\n", result.Text.c_str());
+    return ExitSuccess;
+}
+
+} // namespace pl

@@ -1,0 +1,93 @@
+#include "command_line.h"
+
+#include "batch_command.h"
+#include "calc_command.h"
+#include "calc_options.h"
+#include "choices.h"
+#include "exit_status.h"
+#include "help_text.h"
+#include "units_command.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace pl {
+
+namespace {
+
+void Print(std::FILE* output, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), output);
+}
+
+std::string_view BatchInput(std::span<const std::string_view> args)
+{
+    if (args.size() > 1)
+        throw TUsageError("batch takes at most one input file");
+    if (args.empty())
+        return "-";
+    if (args[0].starts_with("-") && args[0] != "-")
+        throw TUsageError("unknown option '" + std::string(args[0]) + "' for batch (valid: --help)");
+    return args[0];
+}
+
+int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
+{
+    if (args.empty())
+        throw TUsageError("a command is needed (valid: calc, batch, units, --help, --version)");
+    const std::string_view command = args[0];
+    const std::span<const std::string_view> rest = args.subspan(1);
+    const bool wantsHelp = command == "--help" ||
+                           (command != "calc" && std::find(rest.begin(), rest.end(), "--help") != rest.end());
+    if (wantsHelp) {
+        Print(output, HelpText());
+        return ExitSuccess;
+    }
+    if (command == "--version") {
+        Print(output, VersionText());
+        return ExitSuccess;
+    }
+    const TChoices choices;
+    if (command == "calc") {
+        const TCalcOptions options = ParseCalcOptions(rest);
+        if (options.Help) {
+            Print(output, HelpText());
+            return ExitSuccess;
+        }
+        return RunCalc(options, output, diagnostics, choices);
+    }
+    if (command == "batch")
+        return RunBatch(BatchInput(rest), output, diagnostics, choices);
+    if (command == "units") {
+        if (!rest.empty())
+            throw TUsageError("units takes no arguments");
+        PrintUnits(output, choices);
+        return ExitSuccess;
+    }
+    throw TUsageError("unknown command '" + std::string(command) + "' (valid: calc, batch, units, --help, --version)");
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
+{
+    int status = ExitSuccess;
+    try {
+        status = RunCommand(args, output, diagnostics);
+    } catch (const TUsageError& error) {
+        std::fprintf(diagnostics, "usage error: %s\nTry 'pressure-loss-cli --help'.\n", error.what());
+        return ExitUsage;
+    } catch (const std::exception& error) {
+        std::fprintf(diagnostics, "error: %s\n", error.what());
+        return ExitFailure;
+    }
+    // A result that never reached its reader is no success.
+    if (std::fflush(output) != 0 || std::ferror(output)) {
+        std::fprintf(diagnostics, "error: cannot write the output\n");
+        return ExitFailure;
+    }
+    return status;
+}
+
+} // namespace pl

@@ -1,0 +1,177 @@
+#include "csv_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pl {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool EndsUnquotedField(char c)
+{
+    return c == ',' || c == '\n' || c == '\r' || c == '"';
+}
+
+} // namespace
+
+TCsvReader::TCsvReader(TByteSource source, std::size_t initialBufferSize)
+    : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1))
+{
+}
+
+bool TCsvReader::Next(std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    for (;;) {
+        if (!m_started) {
+            if (m_end - m_begin < ByteOrderMark.size() && !m_sourceDone) {
+                Refill();
+                continue;
+            }
+            if (std::string_view(m_buffer.data() + m_begin, m_end - m_begin).starts_with(ByteOrderMark))
+                m_begin += ByteOrderMark.size();
+            m_started = true;
+        }
+        if (m_begin == m_end) {
+            if (m_sourceDone)
+                return false;
+            Refill();
+            continue;
+        }
+        if (m_buffer[m_begin] == '\n' || m_buffer[m_begin] == '\r') {
+            if (!SkipLineEnd())
+                Refill();
+            continue;
+        }
+        if (ScanRecord())
+            break;
+        Refill();
+    }
+    m_recordLine = m_line;
+    m_line += m_linesInRecord;
+    m_begin = m_recordEnd;
+    for (const TFieldSpan& span : m_spans)
+        fields.push_back(Unescape(span));
+    return true;
+}
+
+bool TCsvReader::SkipLineEnd()
+{
+    if (m_buffer[m_begin] == '\r') {
+        if (m_begin + 1 == m_end && !m_sourceDone)
+            return false;
+        if (m_begin + 1 == m_end || m_buffer[m_begin + 1] != '\n')
+            throw TCsvError(m_line, "carriage return without a line feed");
+        ++m_begin;
+    }
+    ++m_begin;
+    ++m_line;
+    return true;
+}
+
+// Finds the fields of the record at m_begin and where it ends. Each call starts over from the
+// record's first byte: Refill at least doubles what is pending, so that stays linear.
+bool TCsvReader::ScanRecord()
+{
+    const char* const data = m_buffer.data();
+    m_spans.clear();
+    std::size_t i = m_begin;
+    long lines = 0;
+    for (;;) {
+        if (i < m_end && data[i] == '"') {
+            const long openingLine = m_line + lines;
+            const std::size_t contentBegin = ++i;
+            bool doubledQuotes = false;
+            for (;;) {
+                if (i == m_end) {
+                    if (m_sourceDone)
+                        throw TCsvError(openingLine, "quoted field is not closed");
+                    return false;
+                }
+                if (data[i] == '"') {
+                    if (i + 1 == m_end && !m_sourceDone)
+                        return false;
+                    if (i + 1 == m_end || data[i + 1] != '"')
+                        break;
+                    doubledQuotes = true;
+                    ++i;
+                } else if (data[i] == '\n') {
+                    ++lines;
+                }
+                ++i;
+            }
+            m_spans.push_back({contentBegin, i - contentBegin, doubledQuotes});
+            ++i;
+            if (i < m_end && data[i] != ',' && data[i] != '\n' && data[i] != '\r')
+                throw TCsvError(m_line + lines, "text after the closing quote of a field");
+        } else {
+            const std::size_t fieldBegin = i;
+            while (i < m_end && !EndsUnquotedField(data[i]))
+                ++i;
+            if (i < m_end && data[i] == '"')
+                throw TCsvError(m_line + lines, "quote inside an unquoted field");
+            m_spans.push_back({fieldBegin, i - fieldBegin, false});
+        }
+
+        if (i == m_end) {
+            if (!m_sourceDone)
+                return false;
+            break;
+        }
+        if (data[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (data[i] == '\r') {
+            if (i + 1 == m_end && !m_sourceDone)
+                return false;
+            if (i + 1 == m_end || data[i + 1] != '\n')
+                throw TCsvError(m_line + lines, "carriage return without a line feed");
+            ++i;
+        }
+        ++i;
+        ++lines;
+        break;
+    }
+    m_recordEnd = i;
+    m_linesInRecord = lines;
+    return true;
+}
+
+void TCsvReader::Refill()
+{
+    const std::size_t pending = m_end - m_begin;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_begin, pending);
+    m_begin = 0;
+    m_end = pending;
+    const std::size_t wanted = 2 * pending + 1;
+    if (wanted > m_buffer.size())
+        m_buffer.resize(std::max(wanted, 2 * m_buffer.size()));
+    while (m_end < wanted) {
+        const std::size_t read = m_source(m_buffer.data() + m_end, m_buffer.size() - m_end);
+        if (read == 0) {
+            m_sourceDone = true;
+            return;
+        }
+        m_end += read;
+    }
+}
+
+// Doubled quotes become one in place: the text only gets shorter.
+std::string_view TCsvReader::Unescape(const TFieldSpan& span)
+{
+    char* const text = m_buffer.data() + span.Begin;
+    if (!span.HasDoubledQuotes)
+        return {text, span.Size};
+    std::size_t written = 0;
+    for (std::size_t read = 0; read < span.Size; ++read, ++written) {
+        text[written] = text[read];
+        if (text[read] == '"')
+            ++read;
+    }
+    return {text, written};
+}
+
+} // namespace pl

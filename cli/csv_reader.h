@@ -1,0 +1,64 @@
+// Reads CSV records (RFC 4180) one at a time in constant memory: quoted fields with commas, line
+// breaks and doubled quotes, CRLF or LF line ends, a UTF-8 byte order mark before the first record.
+// A line with nothing on it is no record.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pl {
+
+// Input that is not CSV, with the line where the problem is.
+class TCsvError : public std::runtime_error {
+public:
+    TCsvError(long line, const std::string& problem) : std::runtime_error(problem), m_line(line) {}
+    long Line() const { return m_line; }
+
+private:
+    long m_line;
+};
+
+// Fills buffer with up to size bytes and returns how many; 0 only at the end of the input.
+using TByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+class TCsvReader {
+public:
+    explicit TCsvReader(TByteSource source, std::size_t initialBufferSize = 1 << 20);
+
+    // The next record's fields, valid until the next call; false at the end of the input.
+    // Throws TCsvError when the input is not CSV.
+    bool Next(std::vector<std::string_view>& fields);
+
+    // The line on which the record last returned begins, counted from 1.
+    long RecordLine() const { return m_recordLine; }
+
+private:
+    struct TFieldSpan {
+        std::size_t Begin;
+        std::size_t Size;
+        bool HasDoubledQuotes;
+    };
+
+    bool ScanRecord(); // false when the record at m_begin runs past the bytes read so far
+    void Refill();
+    bool SkipLineEnd(); // false when more bytes are needed to tell
+    std::string_view Unescape(const TFieldSpan& span);
+
+    TByteSource m_source;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0; // first byte not yet returned
+    std::size_t m_end = 0;   // end of the bytes read
+    bool m_sourceDone = false;
+    bool m_started = false;
+    long m_line = 1;
+    long m_recordLine = 0;
+    std::size_t m_recordEnd = 0;
+    long m_linesInRecord = 0;
+    std::vector<TFieldSpan> m_spans;
+};
+
+} // namespace pl

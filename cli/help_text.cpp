@@ -1,0 +1,56 @@
+#include "help_text.h"
+
+namespace pl {
+
+std::string_view HelpText()
+{
+    return R"(Usage:
+  pressure-loss-cli calc --caliber MM --density VALUE [--density-unit UNIT]
+                         --flow VALUE [--flow-unit UNIT]
+                         (--dynamic VALUE [--dynamic-unit UNIT] |
+                          --kinematic VALUE [--kinematic-unit UNIT])
+                         [--pressure-unit UNIT]
+  pressure-loss-cli batch [FILE|-]
+  pressure-loss-cli units
+  pressure-loss-cli --help | --version
+
+Calculates the pressure loss across a mass flow meter of the given caliber
+for a medium of the given density and viscosity at the given mass flow.
+
+calc    prints the pressure loss with three decimals ("." as the decimal
+        separator) and exits 0. Values are read exactly as given: blanks
+        (spaces) before and after a number are allowed, nothing else.
+        Defaults: kg/m3, t/h, mPa·s, mm2/s, kPa. "--name=VALUE" works too.
+batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
+        with a header row naming the columns caliber, density, density_unit,
+        flow, flow_unit, viscosity_mode (dynamic or kinematic), viscosity,
+        viscosity_unit and pressure_unit, in any order, plus any others.
+        Writes the table with the columns loss, warnings and error added,
+        one row for each input row; an empty unit cell takes the default.
+units   lists the calibers and every unit list with positions and labels.
+
+Units are matched ignoring trailing blanks and tabs and the case of letters,
+and "." may stand for "·" (mPa.s for mPa·s).
+
+The power function's reports are shown as "warning: pow: DOMAIN error" on
+standard error (calc) or in the warnings column (batch); the calculation
+goes on.
+
+Exit status:
+  0  the result was calculated (batch: every row)
+  1  a calculation error (batch: a row with an error), shown as
+     "error: MESSAGE" (batch: in the error column)
+  2  a usage error, or batch input that cannot be read (no header row,
+     a missing column, malformed quoting: the message names the line)
+
+Example:
+  pressure-loss-cli calc --caliber 25 --density 998.2 --flow 10 --dynamic 1.005
+)";
+}
+
+std::string_view VersionText()
+{
+    return "pressure-loss-cli " PL_VERSION "\n";
+}
+
+} // namespace pl

@@ -1,0 +1,79 @@
+#include "label_match.h"
+
+#include <algorithm>
+
+namespace pl {
+
+namespace {
+
+constexpr std::string_view MiddleDot = "\xC2\xB7";
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Compares text with a folded label without building the folded text: this runs for every cell.
+bool FoldedEquals(std::string_view text, std::string_view folded)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < text.size() && j < folded.size()) {
+        if (text.substr(i, MiddleDot.size()) == MiddleDot) {
+            if (folded[j] != '.')
+                return false;
+            i += MiddleDot.size();
+        } else {
+            if (LowerAscii(text[i]) != folded[j])
+                return false;
+            ++i;
+        }
+        ++j;
+    }
+    return i == text.size() && j == folded.size();
+}
+
+} // namespace
+
+std::string_view TrimTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string FoldLabel(std::string_view text)
+{
+    text = TrimTrailingBlanks(text);
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, MiddleDot.size()) == MiddleDot) {
+            folded += '.';
+            i += MiddleDot.size() - 1;
+        } else {
+            folded += LowerAscii(text[i]);
+        }
+    }
+    return folded;
+}
+
+TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
+{
+    for (const std::string& label : labels) {
+        m_trimmed.emplace_back(TrimTrailingBlanks(label));
+        m_folded.push_back(FoldLabel(label));
+    }
+}
+
+int TLabelMatcher::Find(std::string_view text) const
+{
+    text = TrimTrailingBlanks(text);
+    const auto exact = std::find(m_trimmed.begin(), m_trimmed.end(), text);
+    if (exact != m_trimmed.end())
+        return int(exact - m_trimmed.begin());
+    const auto folded = std::find_if(m_folded.begin(), m_folded.end(),
+                                     [text](const std::string& label) { return FoldedEquals(text, label); });
+    return folded == m_folded.end() ? -1 : int(folded - m_folded.begin());
+}
+
+} // namespace pl
