@@ -2,23 +2,32 @@
 
 #include "errors.h"
 
-#include <cmath>
-
 namespace pl {
+
+namespace {
+
+// Comparisons rather than classification calls: they stay on the FPU and cost next to nothing.
+bool isInfinite(long double x)
+{
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    return x == inf || x == -inf;
+}
+
+} // namespace
 
 long double Mul(long double a, long double b)
 {
-    if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0))
+    if ((a == 0 && isInfinite(b)) || (b == 0 && isInfinite(a)))
         throw EInvalidOp();
     return a * b;
 }
 
 long double Div(long double a, long double b)
 {
-    if (b == 0 && !std::isnan(a)) {
+    if (b == 0 && a == a) {
         if (a == 0)
             throw EInvalidOp();
-        if (!std::isinf(a))
+        if (!isInfinite(a))
             throw EZeroDivide();
     }
     return a / b;
@@ -26,7 +35,7 @@ long double Div(long double a, long double b)
 
 long double Add(long double a, long double b)
 {
-    if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b))
+    if (isInfinite(a) && isInfinite(b) && (a > 0) != (b > 0))
         throw EInvalidOp();
     return a + b;
 }
@@ -34,7 +43,7 @@ long double Add(long double a, long double b)
 double Store(long double x)
 {
     const double stored = static_cast<double>(x);
-    if (std::isinf(stored) && std::isfinite(x))
+    if (isInfinite(stored) && !isInfinite(x))
         throw EOverflow();
     return stored;
 }

@@ -39,6 +39,35 @@ long double integerPower(double x, int n, TPowReporter& reporter)
     return (n % 2 == 1 && x < 0) ? -kept : kept;
 }
 
+// y·log2(x) and 2^f - 1 (|f| <= 1) on the x87 unit, in extended precision.
+long double scaledLog2(long double x, long double y)
+{
+    long double result;
+    __asm__("fyl2x" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
+    return result;
+}
+
+long double exp2Minus1(long double f)
+{
+    long double result;
+    __asm__("f2xm1" : "=t"(result) : "0"(f));
+    return result;
+}
+
+// x^y for a normal x > 0, to about one unit in the last place of the extended type. The binary
+// exponent of x is split off first, so that the logarithm carries only a small value and loses
+// no absolute precision; y·k is exact for the exponent used (53 + 11 bits).
+long double realPower(double x, double y)
+{
+    int k = 0;
+    const double mantissa = std::frexp(x, &k);
+    const long double scaledExponent = static_cast<long double>(y) * k;
+    const long double whole = std::rint(scaledExponent);
+    const long double t = (scaledExponent - whole) + scaledLog2(mantissa, y);
+    const long double n = std::rint(t);
+    return std::scalbn(exp2Minus1(t - n) + 1.0L, static_cast<int>(whole + n));
+}
+
 } // namespace
 
 long double pow(double x, double y, TPowReporter& reporter)
@@ -51,7 +80,7 @@ long double pow(double x, double y, TPowReporter& reporter)
         report(reporter, "DOMAIN");
         return std::numeric_limits<long double>::quiet_NaN();
     }
-    return std::pow(static_cast<long double>(x), static_cast<long double>(y));
+    return realPower(x, y);
 }
 
 double WaterLossKPa(int caliber, double r, TPowReporter& reporter)

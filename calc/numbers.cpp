@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pl {
@@ -21,10 +22,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// The mantissa digits as one integer and the power of ten that scales it.
+// The mantissa digits (integer and fraction digits side by side, the separator left out) taken
+// as one integer, and the power of ten that scales it.
 struct TDecimal {
     bool Negative = false;
-    std::string Digits;
+    std::string_view IntegerDigits;
+    std::string_view FractionDigits;
     std::int64_t Power = 0;
 };
 
@@ -40,22 +43,21 @@ TDecimal parse(std::string_view text, char decimalSeparator)
     auto takeDigits = [&] {
         const std::size_t start = i;
         while (i < n && isDigit(text[i]))
-            decimal.Digits += text[i++];
-        return i - start;
+            ++i;
+        return text.substr(start, i - start);
     };
 
     skipSpaces();
     if (i < n && (text[i] == '+' || text[i] == '-'))
         decimal.Negative = text[i++] == '-';
-    const std::size_t integerDigits = takeDigits();
+    decimal.IntegerDigits = takeDigits();
     bool separator = false;
-    std::size_t fractionDigits = 0;
     if (i < n && text[i] == decimalSeparator) {
         separator = true;
         ++i;
-        fractionDigits = takeDigits();
+        decimal.FractionDigits = takeDigits();
     }
-    if (integerDigits == 0 && !separator)
+    if (decimal.IntegerDigits.empty() && !separator)
         notANumber(text);
 
     long exponent = 0;
@@ -74,36 +76,71 @@ TDecimal parse(std::string_view text, char decimalSeparator)
     if (i != n)
         notANumber(text);
 
-    decimal.Power = (exponentNegative ? -exponent : exponent) - static_cast<std::int64_t>(fractionDigits);
+    decimal.Power = (exponentNegative ? -exponent : exponent) -
+                    static_cast<std::int64_t>(decimal.FractionDigits.size());
     return decimal;
+}
+
+// Powers of ten that the extended type holds exactly (5^27 < 2^64).
+constexpr long double ExactPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr std::int64_t MaxExactPower = 27;
+constexpr std::size_t MaxExactDigits = 19; // below 2^64
+
+// The correctly rounded magnitude when the digits and the power are each exact in the extended
+// type: then one multiplication or division rounds once. Otherwise nothing.
+std::optional<long double> exactMagnitude(std::string_view digits, std::int64_t power)
+{
+    if (digits.size() > MaxExactDigits || power > MaxExactPower || power < -MaxExactPower)
+        return std::nullopt;
+    std::uint64_t integer = 0;
+    for (char digit : digits)
+        integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+    const long double value = static_cast<long double>(integer);
+    return power >= 0 ? value * ExactPowersOfTen[power] : value / ExactPowersOfTen[-power];
+}
+
+// The general case, through the library's correctly rounded conversion.
+long double convertedMagnitude(std::string_view digits, std::int64_t power, std::string_view text)
+{
+    std::string scientific(digits);
+    scientific += 'e';
+    scientific += std::to_string(power);
+    long double magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        // Past the extended range is no number; below it the value reads as zero.
+        const std::int64_t leadingPower = power + static_cast<std::int64_t>(digits.size()) - 1;
+        if (leadingPower > 0)
+            notANumber(text);
+        return 0;
+    }
+    if (error != std::errc() || end != scientific.data() + scientific.size())
+        notANumber(text);
+    return magnitude;
 }
 
 } // namespace
 
 long double ReadNumber(std::string_view text, char decimalSeparator)
 {
-    TDecimal decimal = parse(text, decimalSeparator);
-    const std::size_t leading = decimal.Digits.find_first_not_of('0');
-    if (leading == std::string::npos)
-        return decimal.Negative ? -0.0L : 0.0L;
-
-    const std::size_t significant = decimal.Digits.size() - leading;
-    std::string scientific = decimal.Digits.substr(leading);
-    scientific += 'e';
-    scientific += std::to_string(decimal.Power);
-
-    long double magnitude = 0;
-    const auto [end, error] =
-        std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        // Past the extended range is no number; below it the value reads as zero.
-        const std::int64_t leadingPower = decimal.Power + static_cast<std::int64_t>(significant) - 1;
-        if (leadingPower > 0)
-            notANumber(text);
-        magnitude = 0;
-    } else if (error != std::errc() || end != scientific.data() + scientific.size()) {
-        notANumber(text);
+    const TDecimal decimal = parse(text, decimalSeparator);
+    std::string joined;
+    std::string_view digits = decimal.IntegerDigits;
+    if (!decimal.FractionDigits.empty()) {
+        joined.reserve(decimal.IntegerDigits.size() + decimal.FractionDigits.size());
+        joined.append(decimal.IntegerDigits).append(decimal.FractionDigits);
+        digits = joined;
     }
+    const std::size_t leading = digits.find_first_not_of('0');
+    if (leading == std::string_view::npos)
+        return decimal.Negative ? -0.0L : 0.0L;
+    digits.remove_prefix(leading);
+
+    const std::optional<long double> exact = exactMagnitude(digits, decimal.Power);
+    const long double magnitude = exact ? *exact : convertedMagnitude(digits, decimal.Power, text);
     return decimal.Negative ? -magnitude : magnitude;
 }
 
@@ -157,31 +194,60 @@ std::string exponentForm(const TDigits18& decimal, bool negative, char decimalSe
     return text + "E" + std::to_string(exponent);
 }
 
-std::string fixedForm(const TDigits18& decimal, bool negative, char decimalSeparator)
+// 15 to 18 integer digits: the 18 digits stand as they are, the places after them are zeros.
+std::string longFixedForm(const TDigits18& decimal, bool negative, char decimalSeparator)
 {
-    std::string integerPart;
-    std::string decimals;
-    if (decimal.Exponent >= 14) {
-        // 15 to 18 integer digits: the 18 digits stand as they are.
-        const int integerDigits = decimal.Exponent + 1;
-        integerPart.assign(decimal.Digits, integerDigits);
-        decimals.assign(decimal.Digits + integerDigits, 18 - integerDigits);
-        decimals.resize(3, '0');
-    } else {
-        // Thousandths: the digits down to 10^-3, rounded on the first dropped digit.
-        const int kept = decimal.Exponent + 4;
-        std::uint64_t thousandths = 0;
-        if (kept > 0)
-            thousandths = leadingValue(decimal, kept) + (decimal.Digits[kept] >= '5' ? 1 : 0);
-        else if (kept == 0)
-            thousandths = decimal.Digits[0] >= '5' ? 1 : 0;
-        if (thousandths == 0)
-            negative = false;
-        integerPart = std::to_string(thousandths / 1000);
-        decimals = std::to_string(thousandths % 1000);
-        decimals.insert(0, 3 - decimals.size(), '0');
-    }
-    return (negative ? "-" : "") + integerPart + decimalSeparator + decimals;
+    const int integerDigits = decimal.Exponent + 1;
+    std::string text = negative ? "-" : "";
+    text.append(decimal.Digits, integerDigits);
+    text += decimalSeparator;
+    text.append(decimal.Digits + integerDigits, 18 - integerDigits);
+    text.resize(text.size() + 3 - (18 - integerDigits), '0');
+    return text;
+}
+
+// The 18 digits down to 10^-3 as a count of thousandths, rounded on the first dropped digit.
+std::uint64_t thousandthsOf(const TDigits18& decimal)
+{
+    const int kept = decimal.Exponent + 4;
+    if (kept > 0)
+        return leadingValue(decimal, kept) + (decimal.Digits[kept] >= '5' ? 1 : 0);
+    if (kept == 0)
+        return decimal.Digits[0] >= '5' ? 1 : 0;
+    return 0;
+}
+
+// Most values lie far from a rounding tie of the third decimal. Rounding those straight from the
+// binary value gives the same thousandths as the 18-digit route, which moves a value by less than
+// a 1e-17 part of it; only values within the margin of a tie take that route.
+std::optional<std::uint64_t> thousandthsAwayFromTie(double magnitude)
+{
+    if (!(magnitude < 1e13))
+        return std::nullopt;
+    const long double scaled = static_cast<long double>(magnitude) * 1000;
+    const long double whole = std::floor(scaled);
+    const long double rest = scaled - whole;
+    if (std::fabs(rest - 0.5L) <= scaled * 1e-16L)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (rest > 0.5L ? 1 : 0);
+}
+
+std::string thousandthsText(std::uint64_t thousandths, bool negative, char decimalSeparator)
+{
+    char text[32];
+    char* end = text + sizeof text;
+    char* p = end;
+    std::uint64_t rest = thousandths;
+    for (int place = 0; place < 3; ++place, rest /= 10)
+        *--p = static_cast<char>('0' + rest % 10);
+    *--p = decimalSeparator;
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative && thousandths != 0) // zero is never signed
+        *--p = '-';
+    return std::string(p, end);
 }
 
 } // namespace
@@ -194,9 +260,15 @@ std::string FormatLoss(double x, char decimalSeparator)
         return x < 0 ? "-INF" : "INF";
     const bool negative = std::signbit(x);
     const double magnitude = std::fabs(x);
+    if (const std::optional<std::uint64_t> thousandths = thousandthsAwayFromTie(magnitude))
+        return thousandthsText(*thousandths, negative, decimalSeparator);
+
     const TDigits18 decimal = toDigits18(magnitude);
-    return magnitude >= 1e18 ? exponentForm(decimal, negative, decimalSeparator)
-                             : fixedForm(decimal, negative, decimalSeparator);
+    if (magnitude >= 1e18)
+        return exponentForm(decimal, negative, decimalSeparator);
+    if (decimal.Exponent >= 14)
+        return longFixedForm(decimal, negative, decimalSeparator);
+    return thousandthsText(thousandthsOf(decimal), negative, decimalSeparator);
 }
 
 } // namespace pl
