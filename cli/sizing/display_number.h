@@ -1,0 +1,20 @@
+// Numbers written for people (a few significant digits) and for programs (exact), and a
+// result text read back as a number.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pl {
+
+// Three significant digits, without an exponent for everyday magnitudes: 5.25, 0.0893, 425.
+std::string ShortNumber(double x);
+
+// The shortest text that reads back as the same double: 5.252623760930322.
+std::string ExactNumber(double x);
+
+// The value a result text with "." as separator shows; none for "INF", "-INF" and "NAN".
+std::optional<double> ShownValue(std::string_view resultText);
+
+} // namespace pl

@@ -1,0 +1,53 @@
+#include "sizing_table.h"
+
+#include "display_number.h"
+#include "flow_conversion.h"
+#include "medium_check.h"
+#include "report_list.h"
+#include "errors.h"
+
+namespace pl {
+
+namespace {
+
+constexpr char DecimalSeparator = '.';
+
+void calculateRow(TLossInput& input, TSizingRow& row)
+{
+    TReportList reports(row.Warnings);
+    try {
+        row.Loss = CalculateLoss(input, DecimalSeparator, reports).Text;
+    } catch (const Exception& error) {
+        row.Failed = true;
+        row.Loss = error.Message();
+    }
+}
+
+} // namespace
+
+TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss)
+{
+    CheckMedium(medium);
+    const double r = FlowTph(medium.FlowText, medium.FlowPos);
+
+    TSizingTable table;
+    TLossInput input = medium;
+    for (int caliber = 0; caliber < int(CaliberCurves.size()); ++caliber) {
+        TSizingRow& row = table.Rows.emplace_back();
+        row.Caliber = caliber;
+        input.CaliberPos = caliber;
+        calculateRow(input, row);
+        row.Range = IncreasingRange(CaliberCurves[caliber]);
+        row.InRange = row.Range && row.Range->Contains(r);
+        if (!maxLoss)
+            continue;
+        const std::optional<double> shown = row.Failed ? std::nullopt : ShownValue(row.Loss);
+        row.MeetsLimit = shown && *shown <= *maxLoss;
+        // A negative loss is the curve's artefact, not a meter that fits.
+        if (!table.Smallest && row.MeetsLimit && row.InRange && *shown >= 0)
+            table.Smallest = caliber;
+    }
+    return table;
+}
+
+} // namespace pl
