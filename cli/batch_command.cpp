@@ -127,8 +127,7 @@ public:
             throw TCsvError(1, "there is no header row");
         const std::array<std::size_t, Columns.size()> positions = FindColumns(fields, reader.RecordLine());
         const std::size_t headerSize = fields.size();
-        for (const std::string_view name : fields)
-            m_writer.Field(name);
+        m_writer.CsvFields(reader.Raw());
         for (const std::string_view name : {"loss", "warnings", "error"})
             m_writer.Field(name);
         m_writer.EndRecord();
@@ -147,7 +146,7 @@ public:
                 m_result.Text = "the row has " + std::to_string(fields.size()) + " fields where the header has " +
                                 std::to_string(headerSize);
             }
-            WriteRow(fields, headerSize);
+            WriteRow(reader.Raw(), fields.size(), headerSize);
             allCalculated = allCalculated && !m_result.Failed;
         }
         m_writer.Flush();
@@ -158,12 +157,12 @@ public:
     void Flush() { m_writer.Flush(); }
 
 private:
-    // Short rows are padded so that the added columns stay under their headings.
-    void WriteRow(const std::vector<std::string_view>& fields, std::size_t headerSize)
+    // The input's cells go out as they came in, already CSV; short rows are padded so that the
+    // added columns stay under their headings.
+    void WriteRow(std::string_view raw, std::size_t fieldCount, std::size_t headerSize)
     {
-        for (const std::string_view field : fields)
-            m_writer.Field(field);
-        for (std::size_t c = fields.size(); c < headerSize; ++c)
+        m_writer.CsvFields(raw);
+        for (std::size_t c = fieldCount; c < headerSize; ++c)
             m_writer.Field({});
         m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
         m_writer.Field(m_reporter.Text());

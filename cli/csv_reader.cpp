@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace pl {
@@ -9,16 +10,24 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool EndsUnquotedField(char c)
-{
-    return c == ',' || c == '\n' || c == '\r' || c == '"';
-}
+// A table rather than four comparisons: this runs for every byte of the input.
+constexpr std::array<bool, 256> EndsUnquotedField = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {',', '\n', '\r', '"'})
+        ends[c] = true;
+    return ends;
+}();
+
+// A byte that ends an unquoted field always follows the bytes read, so that the scan of an
+// unquoted field needs no bounds check of its own.
+constexpr char Sentinel = ',';
 
 } // namespace
 
 TCsvReader::TCsvReader(TByteSource source, std::size_t initialBufferSize)
-    : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1))
+    : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1) + 1)
 {
+    m_buffer[0] = Sentinel;
 }
 
 bool TCsvReader::Next(std::vector<std::string_view>& fields)
@@ -51,7 +60,9 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
     }
     m_recordLine = m_line;
     m_line += m_linesInRecord;
+    m_raw = std::string_view(m_buffer.data() + m_begin, m_textEnd - m_begin);
     m_begin = m_recordEnd;
+    m_unescaped.clear();
     for (const TFieldSpan& span : m_spans)
         fields.push_back(Unescape(span));
     return true;
@@ -108,7 +119,7 @@ bool TCsvReader::ScanRecord()
                 throw TCsvError(m_line + lines, "text after the closing quote of a field");
         } else {
             const std::size_t fieldBegin = i;
-            while (i < m_end && !EndsUnquotedField(data[i]))
+            while (!EndsUnquotedField[static_cast<unsigned char>(data[i])])
                 ++i;
             if (i < m_end && data[i] == '"')
                 throw TCsvError(m_line + lines, "quote inside an unquoted field");
@@ -118,12 +129,14 @@ bool TCsvReader::ScanRecord()
         if (i == m_end) {
             if (!m_sourceDone)
                 return false;
+            m_textEnd = i;
             break;
         }
         if (data[i] == ',') {
             ++i;
             continue;
         }
+        m_textEnd = i;
         if (data[i] == '\r') {
             if (i + 1 == m_end && !m_sourceDone)
                 return false;
@@ -147,31 +160,35 @@ void TCsvReader::Refill()
     m_begin = 0;
     m_end = pending;
     const std::size_t wanted = 2 * pending + 1;
-    if (wanted > m_buffer.size())
-        m_buffer.resize(std::max(wanted, 2 * m_buffer.size()));
+    if (wanted + 1 > m_buffer.size())
+        m_buffer.resize(std::max(wanted + 1, 2 * m_buffer.size()));
     while (m_end < wanted) {
-        const std::size_t read = m_source(m_buffer.data() + m_end, m_buffer.size() - m_end);
+        const std::size_t read = m_source(m_buffer.data() + m_end, m_buffer.size() - 1 - m_end);
         if (read == 0) {
             m_sourceDone = true;
-            return;
+            break;
         }
         m_end += read;
     }
+    m_buffer[m_end] = Sentinel;
 }
 
-// Doubled quotes become one in place: the text only gets shorter.
 std::string_view TCsvReader::Unescape(const TFieldSpan& span)
 {
-    char* const text = m_buffer.data() + span.Begin;
+    const std::string_view text(m_buffer.data() + span.Begin, span.Size);
     if (!span.HasDoubledQuotes)
-        return {text, span.Size};
-    std::size_t written = 0;
-    for (std::size_t read = 0; read < span.Size; ++read, ++written) {
-        text[written] = text[read];
-        if (text[read] == '"')
-            ++read;
+        return text;
+    // Unescaped texts go elsewhere, so that Raw() keeps the record as it came; room for the whole
+    // record is reserved first so that views into it stay valid.
+    if (m_unescaped.empty())
+        m_unescaped.reserve(m_raw.size());
+    const std::size_t begin = m_unescaped.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        m_unescaped += text[i];
+        if (text[i] == '"')
+            ++i;
     }
-    return {text, written};
+    return std::string_view(m_unescaped).substr(begin);
 }
 
 } // namespace pl

@@ -36,6 +36,9 @@ public:
     // The line on which the record last returned begins, counted from 1.
     long RecordLine() const { return m_recordLine; }
 
+    // The record last returned as it stands in the input, without its line end.
+    std::string_view Raw() const { return m_raw; }
+
 private:
     struct TFieldSpan {
         std::size_t Begin;
@@ -46,7 +49,7 @@ private:
     bool ScanRecord(); // false when the record at m_begin runs past the bytes read so far
     void Refill();
     bool SkipLineEnd(); // false when more bytes are needed to tell
-    std::string_view Unescape(const TFieldSpan& span);
+    std::string_view Unescape(const TFieldSpan& span); // appends to m_unescaped when it must
 
     TByteSource m_source;
     std::vector<char> m_buffer;
@@ -56,9 +59,12 @@ private:
     bool m_started = false;
     long m_line = 1;
     long m_recordLine = 0;
-    std::size_t m_recordEnd = 0;
+    std::size_t m_recordEnd = 0; // after the line end
+    std::size_t m_textEnd = 0;   // before the line end
     long m_linesInRecord = 0;
     std::vector<TFieldSpan> m_spans;
+    std::string_view m_raw;
+    std::string m_unescaped;
 };
 
 } // namespace pl

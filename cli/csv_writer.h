@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pl {
 
@@ -15,14 +15,19 @@ public:
     TCsvWriter& operator=(const TCsvWriter&) = delete;
 
     void Field(std::string_view text);
+    // Fields that are already CSV text, such as a record as it was read.
+    void CsvFields(std::string_view csv);
     void EndRecord();
 
     // Hands everything written to the stream; throws std::system_error when it cannot be written.
     void Flush();
 
 private:
+    void Reserve(std::size_t size);
+
     std::FILE* m_output;
-    std::string m_pending;
+    std::vector<char> m_buffer;
+    std::size_t m_size = 0;
     bool m_recordStarted = false;
 };
 

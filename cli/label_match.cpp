@@ -1,6 +1,7 @@
 #include "label_match.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pl {
 
@@ -37,8 +38,10 @@ bool FoldedEquals(std::string_view text, std::string_view folded)
 
 std::string_view TrimTrailingBlanks(std::string_view text)
 {
-    const std::size_t end = text.find_last_not_of(" \t");
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    std::size_t size = text.size();
+    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t'))
+        --size;
+    return text.substr(0, size);
 }
 
 std::string FoldLabel(std::string_view text)
@@ -68,7 +71,11 @@ TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
 int TLabelMatcher::Find(std::string_view text) const
 {
     text = TrimTrailingBlanks(text);
-    const auto exact = std::find(m_trimmed.begin(), m_trimmed.end(), text);
+    // Length and first byte rule out most labels before a full comparison: this runs for every cell.
+    const auto exact = std::find_if(m_trimmed.begin(), m_trimmed.end(), [text](const std::string& label) {
+        return label.size() == text.size() && !text.empty() && label[0] == text[0] &&
+               std::memcmp(label.data(), text.data(), text.size()) == 0;
+    });
     if (exact != m_trimmed.end())
         return int(exact - m_trimmed.begin());
     const auto folded = std::find_if(m_folded.begin(), m_folded.end(),
