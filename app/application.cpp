@@ -1,0 +1,55 @@
+#include "application.h"
+
+#include "error_box.h"
+#include "errors.h"
+#include "message_box.h"
+
+#include <QWidget>
+
+namespace pl {
+namespace {
+
+// The message of an Exception; every other failure object shows an empty box.
+QString MessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& error) {
+        return QString::fromStdString(error.Message());
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv, TMessageBoxes& messageBoxes)
+    : QApplication(argc, argv), m_messageBoxes(messageBoxes) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowFailure(std::current_exception());
+        return true;
+    }
+}
+
+int TApplication::Run(const TWindowFactory& createWindow) {
+    try {
+        const std::unique_ptr<QWidget> window = createWindow();
+        window->show();
+        exec();
+    } catch (...) {
+        ShowFailure(std::current_exception());
+    }
+    return 0;
+}
+
+void TApplication::ShowFailure(const std::exception_ptr& failure) {
+    // A drag or a pressed button must not keep the mouse while the box is up.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    m_messageBoxes.Show(ErrorBox(MessageOf(failure)));
+}
+
+} // namespace pl

@@ -1,0 +1,380 @@
+// The editable list on its own: completion, the events it raises and when, and the selected
+// position set from the program, driven by real key, mouse and focus events.
+#include "combo_box.h"
+#include "event_log.h"
+#include "units.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace pl {
+namespace {
+
+void fill(ComboBox& list, TCatalogue catalogue, int start) {
+    for (const std::string& label : Labels(catalogue))
+        list.addItem(QString::fromStdString(label));
+    list.setCurrentIndex(start);
+}
+
+// Keys go where the application sends them: to the open list while it shows, else to the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void type(const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+}
+
+} // namespace
+
+class ComboBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void completesTyping_data();
+    void completesTyping();
+    void completionRaisesClickThenSelectOnlyOnAChange();
+    void backspaceAfterCompletionLeavesTypedPartWithoutSelection();
+    void editsOtherThanCompletionDropTheSelection_data();
+    void editsOtherThanCompletionDropTheSelection();
+    void finishingAnEditDoesNotSelectAMatchingLabel();
+    void upAndDownMoveTheSelection();
+    void openingAndClosingRaiseDropDownAndCloseUp();
+    void mousePickInTheOpenList();
+    void typingIntoTheOpenListKeepsTheSelectionUntilBackspace();
+    void doubleClickInTheTextField();
+    void focusMovesBetweenControlsRaiseEnterAndExit();
+    void windowDeactivationAndMessageBoxRaiseNoExit();
+    void settingThePositionFromTheProgram();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit* m_before = nullptr;
+    ComboBox* m_density = nullptr;
+    ComboBox* m_dynamic = nullptr;
+    ComboBox* m_kinematic = nullptr;
+    ComboBox* m_pressure = nullptr;
+    QLineEdit* m_after = nullptr;
+};
+
+void ComboBoxTest::init() {
+    m_window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(m_window.get());
+    m_before = new QLineEdit;
+    m_density = new ComboBox;
+    m_dynamic = new ComboBox;
+    m_kinematic = new ComboBox;
+    m_pressure = new ComboBox;
+    m_after = new QLineEdit;
+    fill(*m_density, DensityUnits, 0);
+    fill(*m_dynamic, DynamicViscosityUnits, 1);
+    fill(*m_kinematic, KinematicViscosityUnits, -1);
+    fill(*m_pressure, PressureUnits, 1);
+    for (QWidget* w : {static_cast<QWidget*>(m_before), static_cast<QWidget*>(m_density),
+                       static_cast<QWidget*>(m_dynamic), static_cast<QWidget*>(m_kinematic),
+                       static_cast<QWidget*>(m_pressure), static_cast<QWidget*>(m_after)})
+        layout->addWidget(w);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void ComboBoxTest::cleanup() {
+    m_window.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+}
+
+// Each row focuses a list with its whole text highlighted (as Tab leaves it), then types.
+void ComboBoxTest::completesTyping_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<int>("position");
+
+    enum { density, dynamic, kinematic, pressure };
+    QTest::newRow("k completes kPa") << int(pressure) << "k" << "kPa" << "Pa" << 1;
+    QTest::newRow("then x finds nothing") << int(pressure) << "kx" << "kx" << "" << -1;
+    QTest::newRow("typed capital kept") << int(density) << "G" << "G/cm3" << "/cm3" << 1;
+    QTest::newRow("first in list order") << int(dynamic) << "P" << "Pa·s" << "a·s" << 0;
+    QTest::newRow("a whole label typed") << int(dynamic) << "cp" << "cp" << "" << 3;
+    QTest::newRow("middle dot") << int(dynamic) << "kgf·" << "kgf·s/m2" << "s/m2" << 4;
+    QTest::newRow("through the tab") << int(kinematic) << "cst" << "cst\t" << "\t" << 3;
+    QTest::newRow("the tab typed") << int(kinematic) << "ft2/h" << "ft2/h" << "" << 8;
+    QTest::newRow("blanks") << int(pressure) << "mb " << "mb  " << " " << 4;
+    QTest::newRow("CJK") << int(pressure) << "毫" << "毫米水柱" << "米水柱" << 9;
+    QTest::newRow("CJK after Latin") << int(pressure) << "公斤/" << "公斤/cm3" << "cm3" << 12;
+    QTest::newRow("not found keeps typing") << int(density) << "lbx" << "lbx" << "" << -1;
+}
+
+void ComboBoxTest::completesTyping() {
+    QFETCH(int, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, highlighted);
+    QFETCH(int, position);
+
+    ComboBox* lists[] = {m_density, m_dynamic, m_kinematic, m_pressure};
+    ComboBox* combo = lists[list];
+    m_before->setFocus();
+    while (!combo->hasFocus())
+        press(Qt::Key_Tab);
+    type(typed);
+
+    QCOMPARE(combo->currentText(), text);
+    QCOMPARE(combo->lineEdit()->selectedText(), highlighted);
+    QCOMPARE(combo->ItemIndex(), position);
+}
+
+void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    EventLog log(*m_pressure);
+
+    type("k"); // position 1 already
+    QCOMPARE(log.take(), QStringList{});
+    type("x");
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("p");
+    QCOMPARE(m_pressure->ItemIndex(), 2);
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+    type("s"); // "ps" finds "psi", further down
+    QCOMPARE(m_pressure->currentText(), QString("psi"));
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+}
+
+void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection() {
+    m_dynamic->setFocus();
+    m_dynamic->lineEdit()->selectAll();
+    type("P");
+    QCOMPARE(m_dynamic->ItemIndex(), 0);
+    EventLog log(*m_dynamic);
+
+    press(Qt::Key_Backspace);
+    QCOMPARE(m_dynamic->currentText(), QString("P"));
+    QCOMPARE(m_dynamic->ItemIndex(), -1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace); // nothing left to delete
+    QCOMPARE(m_dynamic->currentText(), QString());
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+}
+
+void ComboBoxTest::editsOtherThanCompletionDropTheSelection_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("paste a label") << "kPa" << int(Qt::Key_V) << int(Qt::ControlModifier) << "kPa";
+    QTest::newRow("shift insert") << "Pa" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "Pa";
+    QTest::newRow("cut") << "" << int(Qt::Key_X) << int(Qt::ControlModifier) << "";
+    QTest::newRow("delete") << "" << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
+}
+
+void ComboBoxTest::editsOtherThanCompletionDropTheSelection() {
+    QFETCH(QString, clipboard);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    QApplication::clipboard()->setText(clipboard);
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    EventLog log(*m_pressure);
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(m_pressure->currentText(), text);
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+}
+
+// Qt's own list would select the item whose label the text equals once editing is finished.
+void ComboBoxTest::finishingAnEditDoesNotSelectAMatchingLabel() {
+    QApplication::clipboard()->setText("Pa");
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    press(Qt::Key_Tab);
+    QVERIFY(m_after->hasFocus());
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(m_pressure->currentText(), QString("Pa"));
+}
+
+void ComboBoxTest::upAndDownMoveTheSelection() {
+    m_dynamic->setFocus();
+    EventLog log(*m_dynamic);
+
+    press(Qt::Key_Down);
+    QCOMPARE(m_dynamic->ItemIndex(), 2);
+    QCOMPARE(m_dynamic->currentText(), QString("P"));
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(m_dynamic->ItemIndex(), 0);
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect", "OnClick", "OnSelect"}));
+    press(Qt::Key_Up); // already the first
+    QCOMPARE(log.take(), QStringList{});
+
+    m_kinematic->setFocus();
+    EventLog fromNone(*m_kinematic);
+    press(Qt::Key_Down);
+    QCOMPARE(m_kinematic->ItemIndex(), 0);
+    QCOMPARE(m_kinematic->currentText(), QString("m2/s\t"));
+    QCOMPARE(fromNone.take(), (QStringList{"OnClick", "OnSelect"}));
+}
+
+void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
+    m_density->setFocus();
+    EventLog log(*m_density);
+    bool shownAtDropDown = true;
+    connect(m_density, &ComboBox::OnDropDown, this, [&] { shownAtDropDown = m_density->view()->isVisible(); });
+
+    press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(m_density->view()->isVisible());
+    QVERIFY(!shownAtDropDown);
+    QCOMPARE(m_density->maxVisibleItems(), 8);
+    QCOMPARE(log.take(), QStringList{"OnDropDown"});
+    press(Qt::Key_Escape);
+    QVERIFY(!m_density->view()->isVisible());
+    QCOMPARE(log.take(), QStringList{"OnCloseUp"});
+    QCOMPARE(m_density->ItemIndex(), 0);
+
+    press(Qt::Key_F4);
+    press(Qt::Key_F4);
+    QCOMPARE(log.take(), (QStringList{"OnDropDown", "OnCloseUp"}));
+    QVERIFY(m_density->hasFocus());
+}
+
+void ComboBoxTest::mousePickInTheOpenList() {
+    m_density->setFocus();
+    press(Qt::Key_F4);
+    EventLog log(*m_density);
+    QAbstractItemView* view = m_density->view();
+    const QPoint item = view->visualRect(view->model()->index(3, 0)).center();
+    QTest::mouseMove(view->viewport(), item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+
+    QVERIFY(!view->isVisible());
+    QCOMPARE(m_density->ItemIndex(), 3);
+    QCOMPARE(m_density->currentText(), QString("g/m3"));
+    QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnClick", "OnSelect"}));
+}
+
+void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace() {
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    press(Qt::Key_F4);
+    EventLog log(*m_pressure);
+
+    type("k");
+    type("x");
+    QCOMPARE(m_pressure->currentText(), QString("kx"));
+    QCOMPARE(m_pressure->ItemIndex(), 1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+    press(Qt::Key_Down);
+    QCOMPARE(m_pressure->ItemIndex(), 2);
+    QCOMPARE(m_pressure->currentText(), QString("Pa"));
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    QCOMPARE(m_pressure->currentText(), QString("P"));
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+    QVERIFY(m_pressure->view()->isVisible());
+
+    press(Qt::Key_Tab); // closes the list and moves on
+    QVERIFY(m_after->hasFocus());
+    QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnExit"}));
+}
+
+void ComboBoxTest::doubleClickInTheTextField() {
+    m_kinematic->setFocus();
+    EventLog log(*m_kinematic);
+    QTest::mouseDClick(m_kinematic->lineEdit(), Qt::LeftButton);
+    QCOMPARE(log.take(), QStringList{"OnDblClick"});
+}
+
+void ComboBoxTest::focusMovesBetweenControlsRaiseEnterAndExit() {
+    m_before->setFocus();
+    EventLog log(*m_density);
+    press(Qt::Key_Tab);
+    QVERIFY(m_density->hasFocus());
+    QCOMPARE(log.take(), QStringList{"OnEnter"});
+    press(Qt::Key_Tab);
+    QCOMPARE(log.take(), QStringList{"OnExit"});
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(log.take(), QStringList{"OnEnter"});
+    QTest::mouseClick(m_after, Qt::LeftButton);
+    QVERIFY(m_after->hasFocus());
+    QCOMPARE(log.take(), QStringList{"OnExit"});
+}
+
+void ComboBoxTest::windowDeactivationAndMessageBoxRaiseNoExit() {
+    m_density->setFocus();
+    EventLog log(*m_density);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!m_density->hasFocus());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_density->hasFocus());
+
+    QMessageBox box(QMessageBox::NoIcon, "caption", "text", QMessageBox::Ok, m_window.get());
+    box.open();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.accept();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_density->hasFocus());
+    QCOMPARE(log.take(), QStringList{});
+}
+
+void ComboBoxTest::settingThePositionFromTheProgram() {
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    type("kx");
+    EventLog log(*m_pressure);
+
+    m_pressure->SetItemIndex(-1); // the position it has: the typed text stays
+    QCOMPARE(m_pressure->currentText(), QString("kx"));
+    m_pressure->SetItemIndex(2);
+    QCOMPARE(m_pressure->currentText(), QString("Pa"));
+    m_pressure->setProperty("ItemIndex", 0);
+    QCOMPARE(m_pressure->ItemIndex(), 0);
+    QCOMPARE(m_pressure->currentText(), QString("Mpa"));
+    m_pressure->SetItemIndex(-1);
+    QCOMPARE(m_pressure->currentText(), QString());
+    m_pressure->SetItemIndex(5);
+    m_pressure->SetItemIndex(99);
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(m_pressure->currentText(), QString());
+    QCOMPARE(log.take(), QStringList{});
+
+    type("k"); // the user selecting raises the events again
+    m_pressure->SetItemIndex(1);
+    QCOMPARE(m_pressure->currentText(), QString("kPa"));
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+}
+
+} // namespace pl
+
+QTEST_MAIN(pl::ComboBoxTest)
+#include "combo_box_test.moc"

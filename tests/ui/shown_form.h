@@ -1,0 +1,31 @@
+// A main window shown and active for a test, with its message boxes recorded, and its controls
+// found by name.
+#pragma once
+
+#include "Unit1.h"
+#include "recording_message_boxes.h"
+
+#include <QTest>
+
+namespace pl {
+
+class TShownForm {
+public:
+    explicit TShownForm(TRecordingMessageBoxes& messageBoxes) : Form(messageBoxes) {
+        Form.show();
+        if (!QTest::qWaitForWindowActive(&Form))
+            QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+    }
+
+    template <typename T = QWidget>
+    T& Control(const char* name) {
+        T* control = Form.findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return *control;
+    }
+
+    TForm1 Form;
+};
+
+} // namespace pl

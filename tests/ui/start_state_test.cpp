@@ -1,0 +1,264 @@
+// The main window as it opens: place, size, every control's parent, geometry, caption, items,
+// start selection, colours and fonts, the stacking order, and resizing without moving anything.
+#include "shown_form.h"
+
+#include "model.h"
+#include "system_colors.h"
+#include "units.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "combo_box.h"
+
+namespace pl {
+namespace {
+
+QStringList ToQStringList(const std::vector<std::string>& labels) {
+    QStringList list;
+    for (const std::string& label : labels)
+        list << QString::fromStdString(label);
+    return list;
+}
+
+QStringList ItemsOf(const QComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+QStringList CaliberLabels() {
+    QStringList labels;
+    for (const TCaliberCurve& curve : CaliberCurves)
+        labels << QString::fromUtf8(curve.Label.data(), qsizetype(curve.Label.size()));
+    return labels;
+}
+
+QColor BaseOf(const QWidget& control) {
+    return control.palette().color(QPalette::Base);
+}
+
+} // namespace
+
+class StartStateTest : public QObject {
+    Q_OBJECT
+
+private:
+    TRecordingMessageBoxes m_messageBoxes;
+    std::unique_ptr<TShownForm> m_shown;
+
+    QWidget& Client() { return m_shown->Control("FormClient"); }
+
+private slots:
+    void init() { m_shown = std::make_unique<TShownForm>(m_messageBoxes); }
+    void cleanup() {
+        m_shown.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(m_messageBoxes.Shown.empty());
+    }
+
+    void WindowOpensAtItsDesignedPlaceAndSize() {
+        const TForm1& form = m_shown->Form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("压损计算V1.1"));
+        QCOMPARE(form.pos(), QPoint(189, 111));
+        QCOMPARE(form.size(), QSize(689, 449));
+        QVERIFY(!form.windowIcon().isNull());
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.minimumWidth() < 689 && form.minimumHeight() < 449);
+    }
+
+    void ControlsLieAtTheirDesignedPlaces_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("inParent");
+        auto row = [](const char* name, const char* parent, int x, int y, int w, int h) {
+            QTest::newRow(name) << QString::fromLatin1(parent) << QRect(x, y, w, h);
+        };
+        row("TabbedNotebook1", "FormClient", 0, 0, 689, 449);
+        row("Label2", "NotebookPage", 24, 24, 82, 20);
+        row("Label1", "NotebookPage", 24, 64, 92, 20);
+        row("Label4", "NotebookPage", 24, 136, 84, 20);
+        row("Label3", "NotebookPage", 24, 232, 88, 20);
+        row("Button2", "NotebookPage", 576, 312, 75, 25);
+        row("Edit1", "FormClient", 24, 120, 89, 21);
+        row("ComboBox1", "FormClient", 128, 120, 73, 21);
+        row("Button1", "FormClient", 224, 336, 75, 25);
+        row("Edit4", "FormClient", 24, 192, 89, 21);
+        row("ComboBox4", "FormClient", 128, 192, 73, 21);
+        row("GroupBox1", "FormClient", 288, 72, 321, 145);
+        row("Edit2", "GroupBox1", 48, 56, 97, 21);
+        row("ComboBox2", "GroupBox1", 168, 56, 97, 21);
+        row("Edit3", "GroupBox1", 48, 84, 97, 21);
+        row("RadioButton1", "GroupBox1", 48, 16, 113, 17);
+        row("RadioButton2", "GroupBox1", 168, 16, 113, 17);
+        row("ComboBox3", "GroupBox1", 168, 88, 97, 21);
+        row("ComboBox6", "FormClient", 128, 48, 73, 21);
+        row("ResultGroupBox", "FormClient", 48, 296, 145, 113);
+        row("Edit5", "ResultGroupBox", 32, 48, 97, 33);
+        row("ComboBox5", "FormClient", 72, 288, 97, 21);
+    }
+    void ControlsLieAtTheirDesignedPlaces() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, inParent);
+        const QWidget& control = m_shown->Control(QTest::currentDataTag());
+        QCOMPARE(control.parentWidget()->objectName(), parent);
+        QCOMPARE(control.geometry(), inParent);
+    }
+
+    void PageStandsWhereTheNotebookDesignPutsIt() {
+        // The tab row's height is the toolkit's; the page may sit a few pixels off (4, 24).
+        const QPoint page = m_shown->Control("NotebookPage").mapTo(&Client(), QPoint(0, 0));
+        QVERIFY2((page - QPoint(4, 24)).manhattanLength() <= 4, qPrintable(QString("page at %1,%2").arg(page.x()).arg(page.y())));
+    }
+
+    void WindowLevelControlsStackInTheirDesignedOrder() {
+        QStringList names;
+        for (QObject* child : Client().children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        const QStringList designed{"TabbedNotebook1", "Edit1", "ComboBox1", "Button1", "Edit4",
+                                   "ComboBox4", "GroupBox1", "ComboBox6", "ResultGroupBox",
+                                   "ComboBox5"};
+        QCOMPARE(names, designed);
+    }
+
+    void CaptionsAreExact_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label2") << QStringLiteral("口径   mm   ");
+        QTest::newRow("Label1") << QStringLiteral("介质密度       ");
+        QTest::newRow("Label4") << QStringLiteral("介质流量     ");
+        QTest::newRow("Label3") << QStringLiteral("压力损失      ");
+        QTest::newRow("GroupBox1") << QStringLiteral("粘度   ");
+        QTest::newRow("ResultGroupBox") << QString();
+        QTest::newRow("RadioButton1") << QStringLiteral("动力粘度  ");
+        QTest::newRow("RadioButton2") << QStringLiteral("运动粘度   ");
+        QTest::newRow("Button1") << QStringLiteral("计算");
+        QTest::newRow("Button2") << QStringLiteral("关于/帮助");
+    }
+    void CaptionsAreExact() {
+        QFETCH(QString, caption);
+        const QWidget& control = m_shown->Control(QTest::currentDataTag());
+        const QVariant text = control.property(qobject_cast<const QGroupBox*>(&control) ? "title" : "text");
+        QCOMPARE(text.toString(), caption);
+    }
+
+    void NotebookHasOnePageWithItsTab() {
+        const auto& notebook = m_shown->Control<QTabWidget>("TabbedNotebook1");
+        QCOMPARE(notebook.count(), 1);
+        QCOMPARE(notebook.tabText(0), QStringLiteral("压损计算"));
+    }
+
+    void ListsHoldTheCataloguesAndTheirStartSelections_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ComboBox6") << CaliberLabels() << 0 << "3";
+        QTest::newRow("ComboBox1") << ToQStringList(Labels(DensityUnits)) << 0 << "kg/m3";
+        QTest::newRow("ComboBox4") << ToQStringList(FlowUnitLabels()) << 0 << "t/h";
+        QTest::newRow("ComboBox2") << ToQStringList(Labels(DynamicViscosityUnits)) << 1
+                                   << QStringLiteral("mPa·s");
+        QTest::newRow("ComboBox3") << ToQStringList(Labels(KinematicViscosityUnits)) << -1 << "";
+        QTest::newRow("ComboBox5") << ToQStringList(Labels(PressureUnits)) << 1 << "kPa";
+    }
+    void ListsHoldTheCataloguesAndTheirStartSelections() {
+        QFETCH(QStringList, items);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        const auto& list = m_shown->Control<ComboBox>(QTest::currentDataTag());
+        QCOMPARE(ItemsOf(list), items);
+        QCOMPARE(list.ItemIndex(), position);
+        QCOMPARE(list.currentText(), text);
+        QVERIFY(list.isEditable());
+        QVERIFY(list.isEnabled());
+    }
+
+    void EntriesStartEmptyAndTheResultShowsZero() {
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            QVERIFY2(m_shown->Control<QLineEdit>(name).text().isEmpty(), name);
+        const auto& result = m_shown->Control<QLineEdit>("Edit5");
+        QCOMPARE(result.text(), QStringLiteral("   0.0"));
+        QVERIFY(!result.hasFrame());
+        QVERIFY(!result.isReadOnly());
+        QVERIFY(m_shown->Control<QLineEdit>("Edit3").isReadOnly());
+        for (const char* name : {"Edit1", "Edit2", "Edit4"})
+            QVERIFY2(!m_shown->Control<QLineEdit>(name).isReadOnly(), name);
+    }
+
+    void DynamicViscosityIsTheStartMode() {
+        QVERIFY(m_shown->Control<QRadioButton>("RadioButton1").isChecked());
+        QVERIFY(!m_shown->Control<QRadioButton>("RadioButton2").isChecked());
+    }
+
+    void ColoursAreTheSystemColoursNamedByTheForm() {
+        const QPalette system = QApplication::palette();
+        const QColor window = SystemColor(TColor::clWindow, system);
+        const QColor grey = SystemColor(TColor::clScrollBar, system);
+        QVERIFY(grey != window);
+        QCOMPARE(BaseOf(m_shown->Control("Edit3")), grey);
+        QCOMPARE(BaseOf(m_shown->Control("ComboBox3")), grey);
+        QCOMPARE(BaseOf(m_shown->Control("Edit5")), SystemColor(TColor::clBtnFace, system));
+        for (const char* name : {"Edit1", "Edit2", "Edit4", "ComboBox1", "ComboBox2", "ComboBox4",
+                                 "ComboBox5", "ComboBox6"})
+            QCOMPARE(BaseOf(m_shown->Control(name)), window);
+    }
+
+    void FontsAreTheCjkFaceAtTheDesignedPixelHeights_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("TForm1") << 11;
+        QTest::newRow("Edit1") << 11;
+        QTest::newRow("ComboBox5") << 11;
+        QTest::newRow("TabbedNotebook1") << 11;
+        QTest::newRow("Button2") << 11;
+        QTest::newRow("GroupBox1") << 11;
+        QTest::newRow("Label2") << 16;
+        QTest::newRow("Label3") << 16;
+        QTest::newRow("Edit5") << 24;
+    }
+    void FontsAreTheCjkFaceAtTheDesignedPixelHeights() {
+        QFETCH(int, pixels);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const QWidget& control = name == "TForm1" ? m_shown->Form : m_shown->Control(QTest::currentDataTag());
+        const QFontInfo resolved(control.font());
+        QCOMPARE(resolved.pixelSize(), pixels);
+        QCOMPARE(resolved.family(), QStringLiteral("WenQuanYi Micro Hei"));
+    }
+
+    void ResizingMovesNothingAndScrollsWhenSmaller() {
+        TForm1& form = m_shown->Form;
+        const QWidget& combo = m_shown->Control("ComboBox5");
+        const QPoint before = combo.mapTo(&form, QPoint(0, 0));
+        auto& scrollArea = m_shown->Control<QScrollArea>("FormScrollArea");
+
+        form.resize(900, 600);
+        QTRY_COMPARE(form.size(), QSize(900, 600));
+        QCOMPARE(combo.mapTo(&form, QPoint(0, 0)), before);
+        QCOMPARE(Client().size(), QSize(689, 449));
+        QVERIFY(!scrollArea.horizontalScrollBar()->isVisible());
+
+        form.resize(300, 200);
+        QTRY_COMPARE(form.size(), QSize(300, 200));
+        QCOMPARE(Client().size(), QSize(689, 449));
+        QTRY_VERIFY(scrollArea.horizontalScrollBar()->isVisible());
+        QVERIFY(scrollArea.verticalScrollBar()->isVisible());
+        scrollArea.verticalScrollBar()->setValue(scrollArea.verticalScrollBar()->maximum());
+        QVERIFY(Client().mapTo(&form, QPoint(0, 0)).y() < 0);
+    }
+
+    void FocusStartsInTheDensityEntry() {
+        QCOMPARE(QApplication::focusWidget(), &m_shown->Control("Edit1"));
+    }
+};
+
+} // namespace pl
+
+QTEST_MAIN(pl::StartStateTest)
+#include "start_state_test.moc"

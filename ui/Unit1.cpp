@@ -1,0 +1,127 @@
+#include "Unit1.h"
+
+#include "calculate.h"
+#include "form_design.h"
+#include "help_text.h"
+#include "message_box.h"
+#include "system_colors.h"
+#include "ui_Unit1.h"
+
+namespace pl {
+namespace {
+
+// The designed frame position on the screen.
+constexpr QPoint DesignedFramePosition{189, 111};
+
+QString InformationCaption() {
+    return QStringLiteral("信息提示");
+}
+
+QString UnitNotSelectedText(TUnitList list) {
+    switch (list) {
+    case TUnitList::Density:
+        return QStringLiteral("密度单位选择错误！请从新选择");
+    case TUnitList::Flow:
+        return QStringLiteral("流量单位选择错误！请从新选择");
+    case TUnitList::Viscosity:
+        return QStringLiteral("粘度单位选择错误！请从新选择");
+    case TUnitList::Pressure:
+        return QStringLiteral("压力单位选择错误！请从新选择");
+    }
+    return {};
+}
+
+// A box owned by the window with one OK and no icon.
+TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& caption) {
+    TMessage message;
+    message.Owner = &owner;
+    message.Text = text;
+    message.Caption = caption;
+    return message;
+}
+
+std::string TextOf(const QLineEdit& edit) {
+    return edit.text().toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
+    : QMainWindow(parent),
+      m_ui(std::make_unique<Ui::TForm1>()),
+      m_messageBoxes(messageBoxes),
+      m_powReporter(messageBoxes),
+      m_decimalSeparator(*this) {
+    m_ui->setupUi(this);
+    ApplyFormDesign(*this);
+    move(DesignedFramePosition);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click() {
+    const Ui::TForm1& ui = *m_ui;
+    TLossInput input;
+    input.DensityPos = ui.ComboBox1->ItemIndex();
+    input.DensityText = TextOf(*ui.Edit1);
+    input.FlowPos = ui.ComboBox4->ItemIndex();
+    input.FlowText = TextOf(*ui.Edit4);
+    input.Mode = ui.RadioButton1->isChecked() ? TViscosityMode::Dynamic : TViscosityMode::Kinematic;
+    input.DynamicPos = ui.ComboBox2->ItemIndex();
+    input.DynamicText = TextOf(*ui.Edit2);
+    input.KinematicPos = ui.ComboBox3->ItemIndex();
+    input.KinematicText = TextOf(*ui.Edit3);
+    input.PressurePos = ui.ComboBox5->ItemIndex();
+    input.CaliberPos = ui.ComboBox6->ItemIndex();
+
+    const TLossOutcome outcome = CalculateLoss(input, m_decimalSeparator.Get(), m_powReporter);
+    switch (outcome.Kind) {
+    case TOutcomeKind::Shown:
+        ui.Edit5->setText(QString::fromStdString(outcome.Text));
+        break;
+    case TOutcomeKind::CaliberNotSelected:
+        m_messageBoxes.Show(
+            OwnedMessage(*this, QStringLiteral("口径选择错误！请从新选择"), InformationCaption()));
+        break;
+    case TOutcomeKind::UnitNotSelected:
+        m_messageBoxes.Show(
+            OwnedMessage(*this, UnitNotSelectedText(outcome.UnitList), InformationCaption()));
+        break;
+    }
+}
+
+void TForm1::RadioButton1Click() {
+    const Ui::TForm1& ui = *m_ui;
+    if (!ui.RadioButton1->isChecked())
+        return;
+    ui.Edit3->setText(QString());
+    ui.Edit3->setReadOnly(true);
+    ui.Edit2->setReadOnly(false);
+    SetColor(*ui.Edit3, TColor::clScrollBar);
+    SetColor(*ui.Edit2, TColor::clWindow);
+    ui.ComboBox3->SetItemIndex(-1);
+    SetColor(*ui.ComboBox3, TColor::clScrollBar);
+    ui.ComboBox2->SetItemIndex(1);
+    SetColor(*ui.ComboBox2, TColor::clWindow);
+}
+
+void TForm1::RadioButton2Click() {
+    const Ui::TForm1& ui = *m_ui;
+    if (!ui.RadioButton2->isChecked())
+        return;
+    ui.Edit2->setText(QString());
+    ui.Edit3->setReadOnly(false);
+    ui.Edit2->setReadOnly(true);
+    SetColor(*ui.Edit2, TColor::clScrollBar);
+    SetColor(*ui.Edit3, TColor::clWindow);
+    ui.ComboBox2->SetItemIndex(-1);
+    SetColor(*ui.ComboBox2, TColor::clScrollBar);
+    ui.ComboBox3->SetItemIndex(1);
+    SetColor(*ui.ComboBox3, TColor::clWindow);
+}
+
+void TForm1::Button2Click() {
+    m_messageBoxes.Show(OwnedMessage(*this, HelpText(), QStringLiteral("关于帮助！")));
+}
+
+} // namespace pl

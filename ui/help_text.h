@@ -1,0 +1,10 @@
+// The usage instructions that the About/Help button shows: 13 lines joined by line feeds.
+#pragma once
+
+#include <QString>
+
+namespace pl {
+
+QString HelpText();
+
+} // namespace pl
