@@ -1,12 +1,73 @@
 #include "combo_box.h"
 
+#include "line_edit_state.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
+
 namespace pl {
+
+namespace {
+
+bool isTypedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+bool isPopupToggle(const QKeyEvent& event) {
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    return event.key() == Qt::Key_F4 || (alt && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down));
+}
+
+// Up and Down (and the page keys, as Qt's list does) move the selection by one item.
+int selectionStep(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+        return 0;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+
+    QLineEdit* edit = lineEdit();
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Qt selects the item whose label equals the text when editing finishes; a typed text
+    // must leave the list without selection.
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    connect(edit, &QLineEdit::textEdited, this, &ComboBox::onTextEditedByUser);
+    edit->installEventFilter(this);
+
+    m_popup = view()->window();
+    m_popup->installEventFilter(this);
+    view()->installEventFilter(this);
+
+    // A pick in the open list (or a turn of the wheel) made by the user.
+    connect(this, &QComboBox::activated, this, [this] {
+        lineEdit()->selectAll();
+        raiseSelectionEvents();
+    });
 }
 
 int ComboBox::ItemIndex() const {
@@ -14,12 +75,152 @@ int ComboBox::ItemIndex() const {
 }
 
 void ComboBox::SetItemIndex(int index) {
-    if (index == currentIndex())
+    if (index < 0 || index >= count())
+        index = -1;
+    if (index != currentIndex())
+        setCurrentIndex(index);
+}
+
+void ComboBox::showPopup() {
+    emit OnDropDown();
+    m_textFieldWhileOpen = LineEditState::Of(*lineEdit());
+    QComboBox::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    if (isPopupToggle(*event)) {
+        showPopup();
+    } else if (const int step = selectionStep(*event)) {
+        moveSelection(step);
+    } else if (isTypedCharacter(*event)) {
+        // Not completed: the line edit inserts it in the ordinary way and onTextEditedByUser follows.
+        if (!completeTyping(event->text()))
+            QComboBox::keyPressEvent(event);
+    } else {
+        const QLineEdit* edit = lineEdit();
+        if (event->key() == Qt::Key_Backspace && (edit->hasSelectedText() || edit->cursorPosition() > 0))
+            dropSelectionKeepingText();
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // Window activation and popups (the list's own, a message box) are no move between controls.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit OnEnter();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+    const QWidget* next = QApplication::focusWidget();
+    // The open list takes the keyboard, but typing still goes on in the text field: its caret
+    // and highlight stay as they are.
+    if (next && next->window() == m_popup)
         return;
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index);
-    if (index < 0)
-        clearEditText();
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && next
+        && next->window() == window())
+        emit OnExit();
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
+        emit OnDblClick();
+    else if (watched == m_popup && event->type() == QEvent::Hide) {
+        m_textFieldWhileOpen.RestoreCaret(*lineEdit());
+        emit OnCloseUp();
+    }
+    else if ((watched == view() || watched == m_popup) && event->type() == QEvent::KeyPress && isDroppedDown())
+        return handleDroppedDownKey(static_cast<QKeyEvent*>(event));
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool ComboBox::isDroppedDown() const {
+    return m_popup->isVisible();
+}
+
+// While the list is open the keyboard goes to it; typing and editing still act on the text field.
+// Qt's line edit drops its highlight when it finds itself without the focus, so the text field is
+// put back as the user last left it before each key.
+bool ComboBox::handleDroppedDownKey(QKeyEvent* event) {
+    m_textFieldWhileOpen.RestoreCaret(*lineEdit());
+    const bool handled = handleKeyInTheOpenList(event);
+    m_textFieldWhileOpen = LineEditState::Of(*lineEdit());
+    return handled;
+}
+
+bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        hidePopup();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        hidePopup();
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    default:
+        if (isPopupToggle(*event))
+            hidePopup();
+        else
+            keyPressEvent(event);
+        return true;
+    }
+}
+
+bool ComboBox::completeTyping(const QString& typed) {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const QString candidate = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i) {
+        if (itemText(i).startsWith(candidate, Qt::CaseInsensitive))
+            found = i;
+    }
+    if (found < 0)
+        return false;
+
+    const int before = currentIndex();
+    setCurrentIndex(found);
+    const QString completed = candidate + itemText(found).mid(candidate.size());
+    edit->setText(completed);
+    edit->setSelection(static_cast<int>(candidate.size()), static_cast<int>(completed.size() - candidate.size()));
+    if (found != before)
+        raiseSelectionEvents();
+    return true;
+}
+
+void ComboBox::moveSelection(int step) {
+    const int from = currentIndex();
+    const int to = from < 0 ? 0 : std::clamp(from + step, 0, count() - 1);
+    if (count() == 0 || to == from)
+        return;
+    setCurrentIndex(to);
+    lineEdit()->selectAll();
+    if (isDroppedDown())
+        view()->scrollTo(view()->currentIndex());
+    raiseSelectionEvents();
+}
+
+void ComboBox::raiseSelectionEvents() {
+    emit OnClick();
+    emit OnSelect();
+}
+
+void ComboBox::onTextEditedByUser() {
+    if (!isDroppedDown())
+        dropSelectionKeepingText();
+    emit OnChange();
+}
+
+void ComboBox::dropSelectionKeepingText() {
+    if (currentIndex() < 0)
+        return;
+    const LineEditState kept = LineEditState::Of(*lineEdit());
+    setCurrentIndex(-1);
+    kept.Restore(*lineEdit());
 }
 
 } // namespace pl

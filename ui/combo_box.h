@@ -3,6 +3,8 @@
 // events OnClick, OnSelect, OnChange, OnDropDown, OnCloseUp, OnDblClick, OnEnter and OnExit.
 #pragma once
 
+#include "line_edit_state.h"
+
 #include <QComboBox>
 
 namespace pl {
@@ -17,7 +19,11 @@ public:
     // The selected position, -1 for none.
     int ItemIndex() const;
     // Raises no event; the position it already has changes nothing, not even a typed text.
+    // A position outside the list counts as -1.
     void SetItemIndex(int index);
+
+    // OnDropDown is raised before the list shows.
+    void showPopup() override;
 
 signals:
     void OnClick();
@@ -28,6 +34,25 @@ signals:
     void OnDblClick();
     void OnEnter();
     void OnExit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isDroppedDown() const;
+    bool handleDroppedDownKey(QKeyEvent* event);
+    bool handleKeyInTheOpenList(QKeyEvent* event);
+    bool completeTyping(const QString& typed);
+    void moveSelection(int step);
+    void raiseSelectionEvents();
+    void onTextEditedByUser();
+    void dropSelectionKeepingText();
+
+    QWidget* m_popup;
+    LineEditState m_textFieldWhileOpen;
 };
 
 } // namespace pl
