@@ -54,7 +54,7 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
                 Refill();
             continue;
         }
-        if (ScanRecord())
+        if (ScanRecord(fields))
             break;
         Refill();
     }
@@ -62,9 +62,14 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
     m_line += m_linesInRecord;
     m_raw = std::string_view(m_buffer.data() + m_begin, m_textEnd - m_begin);
     m_begin = m_recordEnd;
-    m_unescaped.clear();
-    for (const TFieldSpan& span : m_spans)
-        fields.push_back(Unescape(span));
+    if (!m_doubledQuotes.empty()) {
+        // Unescaped texts go elsewhere, so that Raw() keeps the record as it came; room for the
+        // whole record is reserved first so that the views into it stay valid.
+        m_unescaped.clear();
+        m_unescaped.reserve(m_raw.size());
+        for (const std::size_t field : m_doubledQuotes)
+            fields[field] = Unescape(fields[field]);
+    }
     return true;
 }
 
@@ -82,12 +87,13 @@ bool TCsvReader::SkipLineEnd()
     return true;
 }
 
-// Finds the fields of the record at m_begin and where it ends. Each call starts over from the
+// Also finds where the record ends. Each call starts over from the
 // record's first byte: Refill at least doubles what is pending, so that stays linear.
-bool TCsvReader::ScanRecord()
+bool TCsvReader::ScanRecord(std::vector<std::string_view>& fields)
 {
     const char* const data = m_buffer.data();
-    m_spans.clear();
+    fields.clear();
+    m_doubledQuotes.clear();
     std::size_t i = m_begin;
     long lines = 0;
     for (;;) {
@@ -113,7 +119,9 @@ bool TCsvReader::ScanRecord()
                 }
                 ++i;
             }
-            m_spans.push_back({contentBegin, i - contentBegin, doubledQuotes});
+            if (doubledQuotes)
+                m_doubledQuotes.push_back(fields.size());
+            fields.emplace_back(data + contentBegin, i - contentBegin);
             ++i;
             if (i < m_end && data[i] != ',' && data[i] != '\n' && data[i] != '\r')
                 throw TCsvError(m_line + lines, "text after the closing quote of a field");
@@ -123,7 +131,7 @@ bool TCsvReader::ScanRecord()
                 ++i;
             if (i < m_end && data[i] == '"')
                 throw TCsvError(m_line + lines, "quote inside an unquoted field");
-            m_spans.push_back({fieldBegin, i - fieldBegin, false});
+            fields.emplace_back(data + fieldBegin, i - fieldBegin);
         }
 
         if (i == m_end) {
@@ -173,15 +181,9 @@ void TCsvReader::Refill()
     m_buffer[m_end] = Sentinel;
 }
 
-std::string_view TCsvReader::Unescape(const TFieldSpan& span)
+// Doubled quotes become one.
+std::string_view TCsvReader::Unescape(std::string_view text)
 {
-    const std::string_view text(m_buffer.data() + span.Begin, span.Size);
-    if (!span.HasDoubledQuotes)
-        return text;
-    // Unescaped texts go elsewhere, so that Raw() keeps the record as it came; room for the whole
-    // record is reserved first so that views into it stay valid.
-    if (m_unescaped.empty())
-        m_unescaped.reserve(m_raw.size());
     const std::size_t begin = m_unescaped.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
         m_unescaped += text[i];

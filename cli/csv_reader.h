@@ -40,16 +40,11 @@ public:
     std::string_view Raw() const { return m_raw; }
 
 private:
-    struct TFieldSpan {
-        std::size_t Begin;
-        std::size_t Size;
-        bool HasDoubledQuotes;
-    };
-
-    bool ScanRecord(); // false when the record at m_begin runs past the bytes read so far
+    // Finds the fields of the record at m_begin; false when it runs past the bytes read so far.
+    bool ScanRecord(std::vector<std::string_view>& fields);
     void Refill();
     bool SkipLineEnd(); // false when more bytes are needed to tell
-    std::string_view Unescape(const TFieldSpan& span); // appends to m_unescaped when it must
+    std::string_view Unescape(std::string_view text); // into m_unescaped
 
     TByteSource m_source;
     std::vector<char> m_buffer;
@@ -62,7 +57,7 @@ private:
     std::size_t m_recordEnd = 0; // after the line end
     std::size_t m_textEnd = 0;   // before the line end
     long m_linesInRecord = 0;
-    std::vector<TFieldSpan> m_spans;
+    std::vector<std::size_t> m_doubledQuotes; // the fields of the record that hold them
     std::string_view m_raw;
     std::string m_unescaped;
 };

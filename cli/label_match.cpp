@@ -1,7 +1,6 @@
 #include "label_match.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace pl {
 
@@ -14,13 +13,29 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// Compares text with a folded label without building the folded text: this runs for every cell.
+bool IsMiddleDotAt(std::string_view text, std::size_t i)
+{
+    return text[i] == MiddleDot[0] && i + 1 < text.size() && text[i + 1] == MiddleDot[1];
+}
+
+bool SameBytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Compares text with a folded label without building the folded text. Byte by byte, with no
+// library calls: this runs for every unit cell of a batch.
 bool FoldedEquals(std::string_view text, std::string_view folded)
 {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < text.size() && j < folded.size()) {
-        if (text.substr(i, MiddleDot.size()) == MiddleDot) {
+        if (IsMiddleDotAt(text, i)) {
             if (folded[j] != '.')
                 return false;
             i += MiddleDot.size();
@@ -50,7 +65,7 @@ std::string FoldLabel(std::string_view text)
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, MiddleDot.size()) == MiddleDot) {
+        if (IsMiddleDotAt(text, i)) {
             folded += '.';
             i += MiddleDot.size() - 1;
         } else {
@@ -71,11 +86,8 @@ TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
 int TLabelMatcher::Find(std::string_view text) const
 {
     text = TrimTrailingBlanks(text);
-    // Length and first byte rule out most labels before a full comparison: this runs for every cell.
-    const auto exact = std::find_if(m_trimmed.begin(), m_trimmed.end(), [text](const std::string& label) {
-        return label.size() == text.size() && !text.empty() && label[0] == text[0] &&
-               std::memcmp(label.data(), text.data(), text.size()) == 0;
-    });
+    const auto exact = std::find_if(m_trimmed.begin(), m_trimmed.end(),
+                                    [text](const std::string& label) { return SameBytes(text, label); });
     if (exact != m_trimmed.end())
         return int(exact - m_trimmed.begin());
     const auto folded = std::find_if(m_folded.begin(), m_folded.end(),
