@@ -1,7 +1,7 @@
 #include "calc_command.h"
 
-#include "evaluation.h"
 #include "exit_status.h"
+#include "range_warnings.h"
 
 namespace pl {
 
@@ -30,21 +30,27 @@ std::string_view CheckedLabel(const TChoiceList& list, std::optional<std::string
 
 } // namespace
 
-int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices)
+TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices)
 {
     const bool dynamic = options.Dynamic.has_value();
     TLabeledInput labeled;
-    labeled.Caliber = CheckedLabel(choices.Caliber, options.Caliber);
+    if (options.Caliber)
+        labeled.Caliber = CheckedLabel(choices.Caliber, options.Caliber);
     labeled.Density = *options.Density;
     labeled.DensityUnit = CheckedLabel(choices.Density, options.DensityUnit);
-    labeled.Flow = *options.Flow;
+    labeled.Flow = options.Flow.value_or(std::string_view());
     labeled.FlowUnit = CheckedLabel(choices.Flow, options.FlowUnit);
     labeled.Mode = dynamic ? "dynamic" : "kinematic";
     labeled.Viscosity = dynamic ? *options.Dynamic : *options.Kinematic;
     labeled.ViscosityUnit = dynamic ? CheckedLabel(choices.Dynamic, options.DynamicUnit)
                                     : CheckedLabel(choices.Kinematic, options.KinematicUnit);
     labeled.PressureUnit = CheckedLabel(choices.Pressure, options.PressureUnit);
+    return labeled;
+}
 
+int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices)
+{
+    const TLabeledInput labeled = CheckedInput(options, choices);
     TWarningPrinter warnings(diagnostics);
     TEvaluator evaluator(choices);
     TEvaluation result;
@@ -53,6 +59,8 @@ int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnosti
         std::fprintf(diagnostics, "error: %s\n", result.Text.c_str());
         return ExitFailure;
     }
+    for (const std::string& warning : RangeWarnings(evaluator.Input(), result.Text))
+        std::fprintf(diagnostics, "warning: %s\n", warning.c_str());
     std::fprintf(output, "%s\n", result.Text.c_str());
     return ExitSuccess;
 }

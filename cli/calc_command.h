@@ -4,12 +4,18 @@
 
 #include "calc_options.h"
 #include "choices.h"
+#include "evaluation.h"
 
 #include <cstdio>
 
 namespace pl {
 
-// Throws TUsageError for a label that names no entry; returns the exit status.
+// The options' labels checked against their lists; throws TUsageError for a label that names no
+// entry. A caliber or flow not given stays empty.
+TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices);
+
+// Throws TUsageError for a label that names no entry; returns the exit status. A flow outside the
+// curve's increasing range, or a negative loss, is noted on diagnostics; the result stands.
 int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices);
 
 } // namespace pl

@@ -2,6 +2,7 @@
 
 #include "exit_status.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,62 +28,93 @@ constexpr std::array<TOption, 10> Options{{
     {"--pressure-unit", &TCalcOptions::PressureUnit},
 }};
 
-const TOption& FindOption(std::string_view name)
+const TOption* FindCalcOption(std::string_view name, std::span<const std::string_view> withoutCalc)
 {
+    if (std::find(withoutCalc.begin(), withoutCalc.end(), name) != withoutCalc.end())
+        return nullptr;
     for (const TOption& option : Options)
         if (option.Name == name)
-            return option;
+            return &option;
+    return nullptr;
+}
+
+[[noreturn]] void ThrowUnknown(std::string_view name, std::string_view command,
+                               std::span<const std::string_view> withoutCalc, std::span<const std::string_view> own)
+{
     std::string valid;
     for (const TOption& option : Options)
-        valid += (valid.empty() ? "" : ", ") + std::string(option.Name);
-    throw TUsageError("unknown option '" + std::string(name) + "' for calc (valid: " + valid + ", --help)");
+        if (FindCalcOption(option.Name, withoutCalc) != nullptr)
+            valid += (valid.empty() ? "" : ", ") + std::string(option.Name);
+    for (const std::string_view name : own)
+        valid += (valid.empty() ? "" : ", ") + std::string(name);
+    throw TUsageError("unknown option '" + std::string(name) + "' for " + std::string(command) + " (valid: " + valid +
+                      ", --help)");
 }
 
-void Require(const std::optional<std::string_view>& value, std::string_view name)
+void Require(const std::optional<std::string_view>& value, std::string_view name, std::string_view command)
 {
     if (!value)
-        throw TUsageError("calc needs " + std::string(name));
+        throw TUsageError(std::string(command) + " needs " + std::string(name));
 }
 
-void CheckComplete(const TCalcOptions& options)
+} // namespace
+
+void CheckMediumOptions(const TCalcOptions& options, std::string_view command, bool needsFlow)
 {
-    Require(options.Caliber, "--caliber MM");
-    Require(options.Density, "--density VALUE");
-    Require(options.Flow, "--flow VALUE");
+    Require(options.Density, "--density VALUE", command);
+    if (needsFlow)
+        Require(options.Flow, "--flow VALUE", command);
     if (options.Dynamic.has_value() == options.Kinematic.has_value())
-        throw TUsageError("calc needs exactly one of --dynamic VALUE and --kinematic VALUE");
+        throw TUsageError(std::string(command) + " needs exactly one of --dynamic VALUE and --kinematic VALUE");
     if (options.DynamicUnit && !options.Dynamic)
         throw TUsageError("--dynamic-unit applies only with --dynamic");
     if (options.KinematicUnit && !options.Kinematic)
         throw TUsageError("--kinematic-unit applies only with --kinematic");
 }
 
-} // namespace
-
-TCalcOptions ParseCalcOptions(std::span<const std::string_view> args)
+TCommandOptions ParseCommandOptions(std::span<const std::string_view> args, std::string_view command,
+                                    std::span<const std::string_view> withoutCalc,
+                                    std::span<const std::string_view> own)
 {
-    TCalcOptions options;
+    TCommandOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help") {
-            options.Help = true;
+            options.Calc.Help = true;
             return options;
         }
         const std::size_t equals = arg.find('=');
-        const TOption& option = FindOption(arg.substr(0, equals));
+        const std::string_view name = arg.substr(0, equals);
+        const TOption* option = FindCalcOption(name, withoutCalc);
+        const bool isOwn = option == nullptr && std::find(own.begin(), own.end(), name) != own.end();
+        if (option == nullptr && !isOwn)
+            ThrowUnknown(name, command, withoutCalc, own);
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw TUsageError(std::string(option.Name) + " needs a value");
+            throw TUsageError(std::string(name) + " needs a value");
         }
-        if (options.*option.Value)
-            throw TUsageError(std::string(option.Name) + " is given more than once");
-        options.*option.Value = value;
+        if (isOwn) {
+            options.Own.push_back({name, value});
+            continue;
+        }
+        if (options.Calc.*option->Value)
+            throw TUsageError(std::string(name) + " is given more than once");
+        options.Calc.*option->Value = value;
     }
-    CheckComplete(options);
+    return options;
+}
+
+TCalcOptions ParseCalcOptions(std::span<const std::string_view> args)
+{
+    const TCalcOptions options = ParseCommandOptions(args, "calc", {}, {}).Calc;
+    if (options.Help)
+        return options;
+    Require(options.Caliber, "--caliber MM", "calc");
+    CheckMediumOptions(options, "calc", true);
     return options;
 }
 

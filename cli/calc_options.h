@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pl {
 
@@ -25,5 +26,26 @@ struct TCalcOptions {
 // Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
 // Throws TUsageError for an unknown, repeated, missing or contradictory option.
 TCalcOptions ParseCalcOptions(std::span<const std::string_view> args);
+
+// An option of a command's own, beyond those it shares with calc.
+struct TOwnOption {
+    std::string_view Name;
+    std::string_view Value;
+};
+
+struct TCommandOptions {
+    TCalcOptions Calc;           // the calc options the command shares (Calc.Help for --help)
+    std::vector<TOwnOption> Own; // in the order given; an own option may be repeated
+};
+
+// The options of a command built on calc's: every calc option but those in withoutCalc, and
+// its own options. Same rules as ParseCalcOptions, without the check that calc's are complete.
+TCommandOptions ParseCommandOptions(std::span<const std::string_view> args, std::string_view command,
+                                    std::span<const std::string_view> withoutCalc,
+                                    std::span<const std::string_view> own);
+
+// The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
+// each unit with its value. Throws TUsageError naming what is missing.
+void CheckMediumOptions(const TCalcOptions& options, std::string_view command, bool needsFlow);
 
 } // namespace pl

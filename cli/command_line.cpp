@@ -4,8 +4,10 @@
 #include "calc_command.h"
 #include "calc_options.h"
 #include "choices.h"
+#include "curve_command.h"
 #include "exit_status.h"
 #include "help_text.h"
+#include "table_command.h"
 #include "units_command.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ std::string_view BatchInput(std::span<const std::string_view> args)
 int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
 {
     if (args.empty())
-        throw TUsageError("a command is needed (valid: calc, batch, units, --help, --version)");
+        throw TUsageError("a command is needed (valid: calc, batch, table, curve, units, --help, --version)");
     const std::string_view command = args[0];
     const std::span<const std::string_view> rest = args.subspan(1);
     const bool wantsHelp = command == "--help" ||
@@ -59,13 +61,17 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
     }
     if (command == "batch")
         return RunBatch(BatchInput(rest), output, diagnostics, choices);
+    if (command == "table")
+        return RunTable(rest, output, diagnostics, choices);
+    if (command == "curve")
+        return RunCurve(rest, output, diagnostics, choices);
     if (command == "units") {
         if (!rest.empty())
             throw TUsageError("units takes no arguments");
         PrintUnits(output, choices);
         return ExitSuccess;
     }
-    throw TUsageError("unknown command '" + std::string(command) + "' (valid: calc, batch, units, --help, --version)");
+    throw TUsageError("unknown command '" + std::string(command) + "' (valid: calc, batch, table, curve, units, --help, --version)");
 }
 
 } // namespace

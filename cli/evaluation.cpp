@@ -13,25 +13,29 @@ constexpr char DecimalSeparator = '.';
 
 } // namespace
 
+void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input)
+{
+    input.CaliberPos = choices.Caliber.Resolve(labeled.Caliber);
+    input.DensityText.assign(labeled.Density);
+    input.DensityPos = choices.Density.Resolve(labeled.DensityUnit);
+    input.FlowText.assign(labeled.Flow);
+    input.FlowPos = choices.Flow.Resolve(labeled.FlowUnit);
+    input.PressurePos = choices.Pressure.Resolve(labeled.PressureUnit);
+    const int mode = choices.Mode.Resolve(labeled.Mode);
+    if (mode == KinematicModePos) {
+        input.Mode = TViscosityMode::Kinematic;
+        input.KinematicText.assign(labeled.Viscosity);
+        input.KinematicPos = choices.Kinematic.Resolve(labeled.ViscosityUnit);
+    } else {
+        input.Mode = TViscosityMode::Dynamic;
+        input.DynamicText.assign(labeled.Viscosity);
+        input.DynamicPos = mode == DynamicModePos ? choices.Dynamic.Resolve(labeled.ViscosityUnit) : -1;
+    }
+}
+
 void TEvaluator::Evaluate(const TLabeledInput& labeled, TPowReporter& reporter, TEvaluation& result)
 {
-    m_input.CaliberPos = m_choices.Caliber.Resolve(labeled.Caliber);
-    m_input.DensityText.assign(labeled.Density);
-    m_input.DensityPos = m_choices.Density.Resolve(labeled.DensityUnit);
-    m_input.FlowText.assign(labeled.Flow);
-    m_input.FlowPos = m_choices.Flow.Resolve(labeled.FlowUnit);
-    m_input.PressurePos = m_choices.Pressure.Resolve(labeled.PressureUnit);
-    const int mode = m_choices.Mode.Resolve(labeled.Mode);
-    if (mode == KinematicModePos) {
-        m_input.Mode = TViscosityMode::Kinematic;
-        m_input.KinematicText.assign(labeled.Viscosity);
-        m_input.KinematicPos = m_choices.Kinematic.Resolve(labeled.ViscosityUnit);
-    } else {
-        m_input.Mode = TViscosityMode::Dynamic;
-        m_input.DynamicText.assign(labeled.Viscosity);
-        m_input.DynamicPos = mode == DynamicModePos ? m_choices.Dynamic.Resolve(labeled.ViscosityUnit) : -1;
-    }
-
+    AssignLossInput(m_choices, labeled, m_input);
     try {
         TLossOutcome outcome = CalculateLoss(m_input, DecimalSeparator, reporter);
         switch (outcome.Kind) {

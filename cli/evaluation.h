@@ -28,6 +28,10 @@ struct TEvaluation {
     std::string Text; // the result text, or the error message when Failed
 };
 
+// The calculation's input for the labels; a label that names no entry gives position -1 (an unknown
+// mode: no viscosity list), which the calculation reports in its own order.
+void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input);
+
 // Keeps one TLossInput between calls so that a batch does not allocate its texts row by row.
 class TEvaluator {
 public:
@@ -36,6 +40,9 @@ public:
     // An unknown label selects no entry, so the calculation reports it in its own order: an
     // earlier entry's error hides it. An unknown mode selects no viscosity list.
     void Evaluate(const TLabeledInput& labeled, TPowReporter& reporter, TEvaluation& result);
+
+    // The input of the last evaluation.
+    const TLossInput& Input() const { return m_input; }
 
 private:
     std::string UnitNotSelectedMessage(const TLabeledInput& labeled, TUnitList list) const;

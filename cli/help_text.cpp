@@ -11,6 +11,12 @@ std::string_view HelpText()
                           --kinematic VALUE [--kinematic-unit UNIT])
                          [--pressure-unit UNIT]
   pressure-loss-cli batch [FILE|-]
+  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
+                          [--format text|csv|json]
+  pressure-loss-cli curve --caliber MM [--caliber MM ...] CALC-OPTIONS-BUT-FLOW
+                          [--flow-max VALUE] [--points N] [--format csv]
+                          [--output FILE.svg|FILE.png] [--width PIXELS]
+                          [--height PIXELS]
   pressure-loss-cli units
   pressure-loss-cli --help | --version
 
@@ -27,7 +33,22 @@ batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         viscosity_unit and pressure_unit, in any order, plus any others.
         Writes the table with the columns loss, warnings and error added,
         one row for each input row; an empty unit cell takes the default.
+table   calculates every caliber (3 to 100 mm) at the flow and medium given,
+        one row each: the loss, the power function's reports, the curve's
+        increasing range (the flows where the loss grows with the flow) and
+        whether the flow lies inside it. --max-loss (in the pressure unit)
+        marks the calibers within the limit and names the smallest that
+        keeps it inside its increasing range; exit 1 when none does.
+curve   the loss of each --caliber over flows from 0 to --flow-max (in the
+        flow unit; default: where the first of the curves stops rising, or
+        where one reaches 100 kPa when none stops), at --points flows
+        (default 101): CSV on standard output, or with --output a chart
+        (SVG or PNG, 960 x 600 pixels unless --width and --height say
+        otherwise; add --format csv to get the CSV as well).
 units   lists the calibers and every unit list with positions and labels.
+
+calc notes on standard error when the flow lies outside the curve's
+increasing range, or the curve gives a negative loss; the result stands.
 
 Units are matched ignoring trailing blanks and tabs and the case of letters,
 and "." may stand for "·" (mPa.s for mPa·s).

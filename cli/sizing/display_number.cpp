@@ -33,6 +33,14 @@ std::string ExactNumber(double x)
     return std::string(text, result.ptr);
 }
 
+std::string_view WrittenValue(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return text;
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<double> ShownValue(std::string_view resultText)
 {
     double value = 0;

@@ -25,15 +25,6 @@ std::string flowUnitLabel(int flowPos)
     return joined({MassUnits[flowPos / 3].Label, "/", TimeUnits[flowPos % 3].Label});
 }
 
-// The flow as the user wrote it, without the spaces the number rules allow around it.
-std::string_view writtenFlow(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return text;
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flowPos)
@@ -53,7 +44,7 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
     const TCaliberCurve& curve = CaliberCurves[input.CaliberPos];
     const std::string caliber = joined({"the ", curve.Label, " mm curve"});
     const std::string unit = flowUnitLabel(input.FlowPos);
-    const std::string flow = joined({writtenFlow(input.FlowText), " ", unit});
+    const std::string flow = joined({WrittenValue(input.FlowText), " ", unit});
 
     const std::optional<TIncreasingRange> range = IncreasingRange(curve);
     const double r = FlowTph(input.FlowText, input.FlowPos);
