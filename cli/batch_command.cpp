@@ -4,6 +4,7 @@
 #include "csv_writer.h"
 #include "evaluation.h"
 #include "exit_status.h"
+#include "range_warnings.h"
 
 #include <algorithm>
 #include <array>
@@ -117,7 +118,10 @@ std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::strin
 
 class TBatch {
 public:
-    TBatch(std::FILE* output, const TChoices& choices) : m_writer(output), m_evaluator(choices) {}
+    TBatch(std::FILE* output, const TChoices& choices, bool rangeWarnings)
+        : m_writer(output), m_evaluator(choices), m_rangeWarnings(rangeWarnings)
+    {
+    }
 
     // Returns whether every row was calculated.
     bool Run(TCsvReader& reader)
@@ -130,6 +134,8 @@ public:
         m_writer.CsvFields(reader.Raw());
         for (const std::string_view name : {"loss", "warnings", "error"})
             m_writer.Field(name);
+        if (m_rangeWarnings)
+            m_writer.Field("range_warning");
         m_writer.EndRecord();
 
         bool allCalculated = true;
@@ -167,24 +173,39 @@ private:
         m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
         m_writer.Field(m_reporter.Text());
         m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
+        if (m_rangeWarnings)
+            m_writer.Field(m_result.Failed ? std::string() : JoinedRangeWarnings());
         m_writer.EndRecord();
+    }
+
+    std::string JoinedRangeWarnings() const
+    {
+        std::string text;
+        for (const std::string& warning : RangeWarnings(m_evaluator.Input(), m_result.Text)) {
+            if (!text.empty())
+                text += "; ";
+            text += warning;
+        }
+        return text;
     }
 
     TCsvWriter m_writer;
     TEvaluator m_evaluator;
     TJoiningReporter m_reporter;
     TEvaluation m_result;
+    bool m_rangeWarnings;
 };
 
 } // namespace
 
-int RunBatch(std::string_view inputPath, std::FILE* output, std::FILE* diagnostics, const TChoices& choices)
+int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices)
 {
     const std::string inputName(inputPath == "-" ? StandardInputName : inputPath);
     try {
         const TInputFile input(inputPath, inputName);
         TCsvReader reader([&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
-        TBatch batch(output, choices);
+        TBatch batch(output, choices, rangeWarnings);
         try {
             return batch.Run(reader) ? ExitSuccess : ExitFailure;
         } catch (const TCsvError&) {

@@ -9,7 +9,9 @@
 
 namespace pl {
 
-// inputPath "-" reads the standard input. Returns the exit status.
-int RunBatch(std::string_view inputPath, std::FILE* output, std::FILE* diagnostics, const TChoices& choices);
+// inputPath "-" reads the standard input. With rangeWarnings a last column, range_warning, notes
+// flows outside the curve's increasing range and negative losses. Returns the exit status.
+int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices);
 
 } // namespace pl

@@ -23,15 +23,28 @@ void Print(std::FILE* output, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), output);
 }
 
-std::string_view BatchInput(std::span<const std::string_view> args)
+struct TBatchArgs {
+    std::string_view Input = "-";
+    bool RangeWarnings = false;
+};
+
+TBatchArgs BatchArgs(std::span<const std::string_view> args)
 {
-    if (args.size() > 1)
-        throw TUsageError("batch takes at most one input file");
-    if (args.empty())
-        return "-";
-    if (args[0].starts_with("-") && args[0] != "-")
-        throw TUsageError("unknown option '" + std::string(args[0]) + "' for batch (valid: --help)");
-    return args[0];
+    TBatchArgs batch;
+    bool inputGiven = false;
+    for (const std::string_view arg : args) {
+        if (arg == "--range-warnings") {
+            batch.RangeWarnings = true;
+            continue;
+        }
+        if (arg.starts_with("-") && arg != "-")
+            throw TUsageError("unknown option '" + std::string(arg) + "' for batch (valid: --range-warnings, --help)");
+        if (inputGiven)
+            throw TUsageError("batch takes at most one input file");
+        batch.Input = arg;
+        inputGiven = true;
+    }
+    return batch;
 }
 
 int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
@@ -59,8 +72,10 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
         }
         return RunCalc(options, output, diagnostics, choices);
     }
-    if (command == "batch")
-        return RunBatch(BatchInput(rest), output, diagnostics, choices);
+    if (command == "batch") {
+        const TBatchArgs batch = BatchArgs(rest);
+        return RunBatch(batch.Input, batch.RangeWarnings, output, diagnostics, choices);
+    }
     if (command == "table")
         return RunTable(rest, output, diagnostics, choices);
     if (command == "curve")

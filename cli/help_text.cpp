@@ -10,7 +10,7 @@ std::string_view HelpText()
                          (--dynamic VALUE [--dynamic-unit UNIT] |
                           --kinematic VALUE [--kinematic-unit UNIT])
                          [--pressure-unit UNIT]
-  pressure-loss-cli batch [FILE|-]
+  pressure-loss-cli batch [--range-warnings] [FILE|-]
   pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
                           [--format text|csv|json]
   pressure-loss-cli curve --caliber MM [--caliber MM ...] CALC-OPTIONS-BUT-FLOW
@@ -33,6 +33,8 @@ batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         viscosity_unit and pressure_unit, in any order, plus any others.
         Writes the table with the columns loss, warnings and error added,
         one row for each input row; an empty unit cell takes the default.
+        --range-warnings adds a last column, range_warning, with the notes
+        calc gives on standard error about the increasing range.
 table   calculates every caliber (3 to 100 mm) at the flow and medium given,
         one row each: the loss, the power function's reports, the curve's
         increasing range (the flows where the loss grows with the flow) and
