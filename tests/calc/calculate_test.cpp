@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ShownCase {
     TLossInput input;
     std::string text;
     std::vector<std::string> reports;
+    friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 TLossInput with(TLossInput input, const std::function<void(TLossInput&)>& change)
@@ -188,6 +190,7 @@ struct SelectionCase {
     std::function<void(TLossInput&)> change;
     TOutcomeKind kind;
     TUnitList list;
+    friend void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CalculateChecksSelections : public testing::TestWithParam<SelectionCase> {};

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace pl {
 namespace {
@@ -26,6 +27,7 @@ struct CurveCase {
     std::string_view caliber;
     double r;
     std::string shown;
+    friend void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.caliber << " mm at " << c.r << " t/h"; }
 };
 
 class ReferenceCurve : public testing::TestWithParam<CurveCase> {};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace pl {
@@ -14,6 +15,7 @@ struct ReadCase {
     std::string text;
     char separator;
     long double expected;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
 };
 
 class ReadNumberAccepts : public testing::TestWithParam<ReadCase> {};
@@ -54,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadNumberAccepts, testing::Values(
 struct RejectCase {
     std::string text;
     char separator;
+    friend void PrintTo(const RejectCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
 };
 
 class ReadNumberRejects : public testing::TestWithParam<RejectCase> {};
@@ -105,6 +108,7 @@ struct FormatCase {
     double value;
     char separator;
     std::string expected;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.expected; }
 };
 
 class FormatLossWrites : public testing::TestWithParam<FormatCase> {};
