@@ -1,10 +1,13 @@
 #include "message_box.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace pl {
 
 void TQtMessageBoxes::Show(const TMessage& message) {
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     QMessageBox box(message.Icon, message.Caption, message.Text, message.Buttons, message.Owner);
     box.setWindowModality(message.Modality);
     if (message.BringToFront) {
@@ -15,6 +18,9 @@ void TQtMessageBoxes::Show(const TMessage& message) {
         });
     }
     box.exec();
+    // Activating the window again gives the focus back to the control that had it.
+    if (activeBefore && activeBefore->isVisible())
+        activeBefore->activateWindow();
 }
 
 } // namespace pl

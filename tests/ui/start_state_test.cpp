@@ -58,7 +58,10 @@ private:
     QWidget& Client() { return m_shown->Control("FormClient"); }
 
 private slots:
-    void init() { m_shown = std::make_unique<TShownForm>(m_messageBoxes); }
+    void init() {
+        m_messageBoxes.Shown.clear();
+        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
+    }
     void cleanup() {
         m_shown.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,0 +1,188 @@
+// Calculate through real clicks on the window: the result written into Edit5, errors shown by
+// the application's error box with Edit5 kept, the caliber and unit messages, the power
+// function's reports, and the decimal separator following the window's locale.
+#include "recorded_application.h"
+#include "shown_form.h"
+
+#include "error_box.h"
+#include "combo_box.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace pl {
+
+class CalculateTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CalculateTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+
+private:
+    TRecordingMessageBoxes& m_messageBoxes;
+    std::unique_ptr<TShownForm> m_shown;
+
+    QLineEdit& Edit(const char* name) { return m_shown->Control<QLineEdit>(name); }
+    ComboBox& List(const char* name) { return m_shown->Control<ComboBox>(name); }
+
+    void Type(const char* entry, const QString& text) {
+        QLineEdit& edit = Edit(entry);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+        QCOMPARE(edit.text(), text);
+    }
+    void EnterReferenceMedium() {
+        Type("Edit1", "998.2");
+        Type("Edit4", "0");
+        Type("Edit2", "1.005");
+    }
+    void ClickCalculate() { QTest::mouseClick(&m_shown->Control("Button1"), Qt::LeftButton); }
+
+    // The one box shown since the test began, checked for the window's information layout.
+    void VerifyOnlyInformation(const QString& text) {
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        const TMessage& box = m_messageBoxes.Shown.front();
+        QCOMPARE(box.Text, text);
+        QCOMPARE(box.Caption, QStringLiteral("信息提示"));
+        QCOMPARE(box.Owner, &m_shown->Form);
+        QCOMPARE(box.Icon, QMessageBox::NoIcon);
+        QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+private slots:
+    void init() {
+        m_messageBoxes.Shown.clear();
+        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
+    }
+    void cleanup() {
+        m_shown.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void ReferenceMediumAtZeroFlowShowsTheCurveOffset() {
+        EnterReferenceMedium();
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+        QVERIFY(m_messageBoxes.Shown.empty());
+    }
+
+    void ChosenUnitsAndCaliberAreRead() {
+        EnterReferenceMedium();
+        Type("Edit4", "10");
+        List("ComboBox6").SetItemIndex(6); // 25 mm
+        List("ComboBox5").SetItemIndex(0); // Mpa
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("0.039"));
+    }
+
+    void EntriesAreReadUntrimmed() {
+        EnterReferenceMedium();
+        Type("Edit1", "  998.2  ");
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+    }
+
+    void BadEntryShowsTheErrorBoxAndKeepsTheResult() {
+        EnterReferenceMedium();
+        ClickCalculate();
+        Type("Edit1", "99x");
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        const TMessage& box = m_messageBoxes.Shown.front();
+        QCOMPARE(box.Text, QStringLiteral("'99x' is not a valid floating point value."));
+        QCOMPARE(box.Caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.Modality, Qt::ApplicationModal);
+        QCOMPARE(box.Owner, nullptr);
+
+        // The loop goes on: the window calculates again.
+        Type("Edit1", "998.2");
+        Type("Edit4", "10");
+        ClickCalculate();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        QVERIFY(Edit("Edit5").text() != QStringLiteral("1.450"));
+    }
+
+    void UntouchedWindowReportsTheEmptyDensity() {
+        ClickCalculate();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        QCOMPARE(m_messageBoxes.Shown.front().Text,
+                 QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+    }
+
+    void NoCaliberShowsTheCaliberMessage() {
+        EnterReferenceMedium();
+        List("ComboBox6").SetItemIndex(-1);
+        ClickCalculate();
+        VerifyOnlyInformation(QStringLiteral("口径选择错误！请从新选择"));
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+    }
+
+    void UnitListWithoutSelectionShowsItsMessage_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("density") << "ComboBox1" << QStringLiteral("密度单位选择错误！请从新选择");
+        QTest::newRow("flow") << "ComboBox4" << QStringLiteral("流量单位选择错误！请从新选择");
+        QTest::newRow("viscosity") << "ComboBox2" << QStringLiteral("粘度单位选择错误！请从新选择");
+        QTest::newRow("pressure") << "ComboBox5" << QStringLiteral("压力单位选择错误！请从新选择");
+    }
+    void UnitListWithoutSelectionShowsItsMessage() {
+        QFETCH(QString, list);
+        QFETCH(QString, message);
+        EnterReferenceMedium();
+        List(list.toLatin1().constData()).SetItemIndex(-1);
+        ClickCalculate();
+        VerifyOnlyInformation(message);
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+    }
+
+    void KinematicModeReadsTheKinematicEntry() {
+        QTest::mouseClick(&m_shown->Control("RadioButton2"), Qt::LeftButton);
+        Type("Edit1", "1000");
+        Type("Edit4", "10");
+        Type("Edit3", "1");
+        List("ComboBox6").SetItemIndex(6); // 25 mm
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("38.499"));
+    }
+
+    void PowerFunctionReportsGoToTheirOwnBoxAndTheCalculationGoesOn() {
+        EnterReferenceMedium();
+        Type("Edit2", "-1");
+        ClickCalculate();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        const TMessage& box = m_messageBoxes.Shown.front();
+        QCOMPARE(box.Text, QStringLiteral("pow: DOMAIN error"));
+        QCOMPARE(box.Caption, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QCOMPARE(box.Owner, nullptr);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.Modality, Qt::ApplicationModal);
+        QVERIFY(box.BringToFront);
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("NAN"));
+    }
+
+    void DecimalSeparatorFollowsTheWindowsLocale() {
+        m_shown->Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        Type("Edit1", "998,2");
+        Type("Edit4", "0");
+        Type("Edit2", "1,005");
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1,450"));
+
+        m_shown->Form.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        ClickCalculate();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        QCOMPARE(m_messageBoxes.Shown.front().Text,
+                 QStringLiteral("'998,2' is not a valid floating point value."));
+    }
+};
+
+} // namespace pl
+
+PL_RECORDED_APPLICATION_MAIN(pl::CalculateTest)
+#include "calculate_test.moc"

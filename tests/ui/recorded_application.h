@@ -1,0 +1,16 @@
+// main() for tests that need the program's own application object: its error display and the
+// window's boxes both go to one recorder, which the test object receives.
+#pragma once
+
+#include "application.h"
+#include "recording_message_boxes.h"
+
+#include <QTest>
+
+#define PL_RECORDED_APPLICATION_MAIN(TestClass)                                                  \
+    int main(int argc, char** argv) {                                                            \
+        pl::TRecordingMessageBoxes messageBoxes;                                                 \
+        pl::TApplication application(argc, argv, messageBoxes);                                  \
+        TestClass test(messageBoxes);                                                            \
+        return QTest::qExec(&test, argc, argv);                                                  \
+    }
