@@ -2,6 +2,7 @@
 // position set from the program, driven by real key, mouse and focus events.
 #include "combo_box.h"
 #include "event_log.h"
+#include "user_input.h"
 #include "units.h"
 
 #include <QAbstractItemView>
@@ -21,17 +22,6 @@ void fill(ComboBox& list, TCatalogue catalogue, int start) {
     for (const std::string& label : Labels(catalogue))
         list.addItem(QString::fromStdString(label));
     list.setCurrentIndex(start);
-}
-
-// Keys go where the application sends them: to the open list while it shows, else to the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-}
-
-void type(const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
 }
 
 } // namespace
@@ -92,7 +82,7 @@ void ComboBoxTest::init() {
 
 void ComboBoxTest::cleanup() {
     m_window.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 // Each row focuses a list with its whole text highlighted (as Tab leaves it), then types.
@@ -129,8 +119,8 @@ void ComboBoxTest::completesTyping() {
     ComboBox* combo = lists[list];
     m_before->setFocus();
     while (!combo->hasFocus())
-        press(Qt::Key_Tab);
-    type(typed);
+        Press(Qt::Key_Tab);
+    Type(typed);
 
     QCOMPARE(combo->currentText(), text);
     QCOMPARE(combo->lineEdit()->selectedText(), highlighted);
@@ -142,15 +132,15 @@ void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
     m_pressure->lineEdit()->selectAll();
     EventLog log(*m_pressure);
 
-    type("k"); // position 1 already
+    Type("k"); // position 1 already
     QCOMPARE(log.take(), QStringList{});
-    type("x");
+    Type("x");
     QCOMPARE(log.take(), QStringList{"OnChange"});
-    press(Qt::Key_A, Qt::ControlModifier);
-    type("p");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type("p");
     QCOMPARE(m_pressure->ItemIndex(), 2);
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
-    type("s"); // "ps" finds "psi", further down
+    Type("s"); // "ps" finds "psi", further down
     QCOMPARE(m_pressure->currentText(), QString("psi"));
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
 }
@@ -158,17 +148,17 @@ void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
 void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection() {
     m_dynamic->setFocus();
     m_dynamic->lineEdit()->selectAll();
-    type("P");
+    Type("P");
     QCOMPARE(m_dynamic->ItemIndex(), 0);
     EventLog log(*m_dynamic);
 
-    press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
     QCOMPARE(m_dynamic->currentText(), QString("P"));
     QCOMPARE(m_dynamic->ItemIndex(), -1);
     QCOMPARE(log.take(), QStringList{"OnChange"});
 
-    press(Qt::Key_Backspace);
-    press(Qt::Key_Backspace); // nothing left to delete
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace); // nothing left to delete
     QCOMPARE(m_dynamic->currentText(), QString());
     QCOMPARE(log.take(), QStringList{"OnChange"});
 }
@@ -195,7 +185,7 @@ void ComboBoxTest::editsOtherThanCompletionDropTheSelection() {
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
     EventLog log(*m_pressure);
-    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(m_pressure->currentText(), text);
     QCOMPARE(m_pressure->ItemIndex(), -1);
@@ -207,10 +197,10 @@ void ComboBoxTest::finishingAnEditDoesNotSelectAMatchingLabel() {
     QApplication::clipboard()->setText("Pa");
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
-    press(Qt::Key_V, Qt::ControlModifier);
-    press(Qt::Key_Return);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Return);
     QCOMPARE(m_pressure->ItemIndex(), -1);
-    press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     QVERIFY(m_after->hasFocus());
     QCOMPARE(m_pressure->ItemIndex(), -1);
     QCOMPARE(m_pressure->currentText(), QString("Pa"));
@@ -220,20 +210,20 @@ void ComboBoxTest::upAndDownMoveTheSelection() {
     m_dynamic->setFocus();
     EventLog log(*m_dynamic);
 
-    press(Qt::Key_Down);
+    Press(Qt::Key_Down);
     QCOMPARE(m_dynamic->ItemIndex(), 2);
     QCOMPARE(m_dynamic->currentText(), QString("P"));
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
-    press(Qt::Key_Up);
-    press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
     QCOMPARE(m_dynamic->ItemIndex(), 0);
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect", "OnClick", "OnSelect"}));
-    press(Qt::Key_Up); // already the first
+    Press(Qt::Key_Up); // already the first
     QCOMPARE(log.take(), QStringList{});
 
     m_kinematic->setFocus();
     EventLog fromNone(*m_kinematic);
-    press(Qt::Key_Down);
+    Press(Qt::Key_Down);
     QCOMPARE(m_kinematic->ItemIndex(), 0);
     QCOMPARE(m_kinematic->currentText(), QString("m2/s\t"));
     QCOMPARE(fromNone.take(), (QStringList{"OnClick", "OnSelect"}));
@@ -245,60 +235,56 @@ void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
     bool shownAtDropDown = true;
     connect(m_density, &ComboBox::OnDropDown, this, [&] { shownAtDropDown = m_density->view()->isVisible(); });
 
-    press(Qt::Key_Down, Qt::AltModifier);
+    Press(Qt::Key_Down, Qt::AltModifier);
     QVERIFY(m_density->view()->isVisible());
     QVERIFY(!shownAtDropDown);
     QCOMPARE(m_density->maxVisibleItems(), 8);
     QCOMPARE(log.take(), QStringList{"OnDropDown"});
-    press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
     QVERIFY(!m_density->view()->isVisible());
     QCOMPARE(log.take(), QStringList{"OnCloseUp"});
     QCOMPARE(m_density->ItemIndex(), 0);
 
-    press(Qt::Key_F4);
-    press(Qt::Key_F4);
+    Press(Qt::Key_F4);
+    Press(Qt::Key_F4);
     QCOMPARE(log.take(), (QStringList{"OnDropDown", "OnCloseUp"}));
     QVERIFY(m_density->hasFocus());
 }
 
 void ComboBoxTest::mousePickInTheOpenList() {
     m_density->setFocus();
-    press(Qt::Key_F4);
     EventLog log(*m_density);
-    QAbstractItemView* view = m_density->view();
-    const QPoint item = view->visualRect(view->model()->index(3, 0)).center();
-    QTest::mouseMove(view->viewport(), item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+    PickWithMouse(*m_density, 3);
 
-    QVERIFY(!view->isVisible());
+    QVERIFY(!m_density->view()->isVisible());
     QCOMPARE(m_density->ItemIndex(), 3);
     QCOMPARE(m_density->currentText(), QString("g/m3"));
-    QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnClick", "OnSelect"}));
+    QCOMPARE(log.take(), (QStringList{"OnDropDown", "OnCloseUp", "OnClick", "OnSelect"}));
 }
 
 void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace() {
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
-    press(Qt::Key_F4);
+    Press(Qt::Key_F4);
     EventLog log(*m_pressure);
 
-    type("k");
-    type("x");
+    Type("k");
+    Type("x");
     QCOMPARE(m_pressure->currentText(), QString("kx"));
     QCOMPARE(m_pressure->ItemIndex(), 1);
     QCOMPARE(log.take(), QStringList{"OnChange"});
-    press(Qt::Key_Down);
+    Press(Qt::Key_Down);
     QCOMPARE(m_pressure->ItemIndex(), 2);
     QCOMPARE(m_pressure->currentText(), QString("Pa"));
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
-    press(Qt::Key_End);
-    press(Qt::Key_Backspace);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
     QCOMPARE(m_pressure->currentText(), QString("P"));
     QCOMPARE(m_pressure->ItemIndex(), -1);
     QCOMPARE(log.take(), QStringList{"OnChange"});
     QVERIFY(m_pressure->view()->isVisible());
 
-    press(Qt::Key_Tab); // closes the list and moves on
+    Press(Qt::Key_Tab); // closes the list and moves on
     QVERIFY(m_after->hasFocus());
     QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnExit"}));
 }
@@ -313,12 +299,12 @@ void ComboBoxTest::doubleClickInTheTextField() {
 void ComboBoxTest::focusMovesBetweenControlsRaiseEnterAndExit() {
     m_before->setFocus();
     EventLog log(*m_density);
-    press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     QVERIFY(m_density->hasFocus());
     QCOMPARE(log.take(), QStringList{"OnEnter"});
-    press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     QCOMPARE(log.take(), QStringList{"OnExit"});
-    press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(log.take(), QStringList{"OnEnter"});
     QTest::mouseClick(m_after, Qt::LeftButton);
     QVERIFY(m_after->hasFocus());
@@ -350,7 +336,7 @@ void ComboBoxTest::windowDeactivationAndMessageBoxRaiseNoExit() {
 void ComboBoxTest::settingThePositionFromTheProgram() {
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
-    type("kx");
+    Type("kx");
     EventLog log(*m_pressure);
 
     m_pressure->SetItemIndex(-1); // the position it has: the typed text stays
@@ -368,7 +354,7 @@ void ComboBoxTest::settingThePositionFromTheProgram() {
     QCOMPARE(m_pressure->currentText(), QString());
     QCOMPARE(log.take(), QStringList{});
 
-    type("k"); // the user selecting raises the events again
+    Type("k"); // the user selecting raises the events again
     m_pressure->SetItemIndex(1);
     QCOMPARE(m_pressure->currentText(), QString("kPa"));
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
