@@ -23,5 +23,8 @@ run: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
 
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 clean:
 	@rm -rf $(BUILD)
