@@ -9,6 +9,7 @@
 #include "sizing_table.h"
 #include "table_output.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pl {
@@ -48,11 +49,12 @@ int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FIL
     heading.PressureUnit = UnitLabel(choices.Pressure, medium.PressurePos);
     heading.MaxLoss = maxLossText ? WrittenValue(*maxLossText) : std::string_view();
     WriteTable(table, heading, format, output);
-    if (!maxLoss || table.Smallest)
-        return ExitSuccess;
-    if (format != TTableFormat::Text)
+    const bool noFit = maxLoss && !table.Smallest;
+    if (noFit && format != TTableFormat::Text)
         std::fprintf(diagnostics, "%s\n", TableVerdict(table, heading).c_str());
-    return ExitFailure;
+    const bool anyFailed =
+        std::any_of(table.Rows.begin(), table.Rows.end(), [](const TSizingRow& row) { return row.Failed; });
+    return noFit || anyFailed ? ExitFailure : ExitSuccess;
 }
 
 } // namespace pl

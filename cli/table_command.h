@@ -10,8 +10,9 @@
 
 namespace pl {
 
-// args after the command name. Throws TUsageError; returns the exit status (1 when a limit is
-// given and no caliber fits it: the text table says so, CSV and JSON leave it to diagnostics).
+// args after the command name. Throws TUsageError; returns the exit status: 1 when a row has an
+// error (shown in its row, as batch does), or a limit is given and no caliber fits it (the text
+// table says so, CSV and JSON leave that to diagnostics).
 int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices);
 

@@ -8,7 +8,8 @@
 
 namespace pl {
 
-// Three significant digits, without an exponent for everyday magnitudes: 5.25, 0.0893, 425.
+// Three significant digits, whole numbers in full, no exponent for everyday magnitudes:
+// 5.25, 0.0893, 425, 62829.
 std::string ShortNumber(double x);
 
 // The shortest text that reads back as the same double: 5.252623760930322.
