@@ -218,9 +218,6 @@ int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, 
     } catch (const TUnreadableInput& error) {
         std::fprintf(diagnostics, "error: %s\n", error.what());
         return ExitUsage;
-    } catch (const std::system_error& error) {
-        std::fprintf(diagnostics, "error: %s\n", error.what());
-        return ExitFailure;
     }
 }
 

@@ -1,0 +1,75 @@
+// CSV output: quotes only where a field needs them, and fields already written as CSV kept.
+#include "csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace pl {
+namespace {
+
+std::string Written(void (*write)(TCsvWriter&))
+{
+    std::FILE* file = std::tmpfile();
+    {
+        TCsvWriter writer(file);
+        write(writer);
+        writer.Flush();
+    }
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text += char(c);
+    std::fclose(file);
+    return text;
+}
+
+TEST(CsvWriterTest, QuotesOnlyWhereNeeded)
+{
+    EXPECT_EQ(Written([](TCsvWriter& w) {
+                  for (const char* field : {"plain", "", " blank ", "a,b", "say \"hi\"", "1\n2", "3\r", "mPa·s"})
+                      w.Field(field);
+                  w.EndRecord();
+                  w.Field("x");
+                  w.EndRecord();
+              }),
+              "plain,, blank ,\"a,b\",\"say \"\"hi\"\"\",\"1\n2\",\"3\r\",mPa·s\nx\n");
+}
+
+TEST(CsvWriterTest, CsvFieldsJoinLikeFields)
+{
+    EXPECT_EQ(Written([](TCsvWriter& w) {
+                  w.CsvFields("\"a,b\",c");
+                  w.Field("d");
+                  w.EndRecord();
+                  w.Field("e");
+                  w.CsvFields("f");
+                  w.EndRecord();
+              }),
+              "\"a,b\",c,d\ne,f\n");
+}
+
+TEST(CsvWriterTest, FieldLargerThanTheBuffer)
+{
+    const std::string big(5'000'000, ',');
+    const std::string text = Written([](TCsvWriter& w) {
+        w.Field(std::string(5'000'000, ','));
+        w.EndRecord();
+    });
+    EXPECT_EQ(text, "\"" + big + "\"\n");
+}
+
+TEST(CsvWriterTest, UnwritableOutputIsReported)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    TCsvWriter writer(full);
+    writer.Field("x");
+    writer.EndRecord();
+    EXPECT_THROW(writer.Flush(), std::system_error);
+    std::fclose(full);
+}
+
+} // namespace
+} // namespace pl

@@ -1,0 +1,107 @@
+// Unit labels as users type them: trailing blanks, case, "." for "·", empty for the default.
+#include "choices.h"
+#include "label_match.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace pl {
+namespace {
+
+struct TLabelCase {
+    const TChoiceList TChoices::*List;
+    std::string Text;
+    int Expected; // -1: names no entry
+};
+
+void PrintTo(const TLabelCase& c, std::ostream* os) { *os << "'" << c.Text << "'"; }
+
+class LabelMatchTest : public testing::TestWithParam<TLabelCase> {};
+
+TEST_P(LabelMatchTest, ResolvesToPosition)
+{
+    const TChoices choices;
+    const TLabelCase& c = GetParam();
+    EXPECT_EQ((choices.*c.List).Resolve(c.Text), c.Expected) << "'" << c.Text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelMatchTest,
+    testing::Values(
+        // Exact labels, and labels whose own trailing blanks or tab need not be typed.
+        TLabelCase{&TChoices::Density, "lb/bbl", 8}, TLabelCase{&TChoices::Flow, "lb/s", 14},
+        TLabelCase{&TChoices::Flow, "kg/min", 4}, TLabelCase{&TChoices::Pressure, "mB", 4},
+        TLabelCase{&TChoices::Pressure, "mB  ", 4}, TLabelCase{&TChoices::Kinematic, "m2/s", 0},
+        TLabelCase{&TChoices::Kinematic, "m2/s\t", 0}, TLabelCase{&TChoices::Kinematic, "ft2/h", 8},
+        TLabelCase{&TChoices::Pressure, "毫米水柱", 9}, TLabelCase{&TChoices::Pressure, "公斤/cm3", 12},
+        TLabelCase{&TChoices::Caliber, "100", 11}, TLabelCase{&TChoices::Caliber, "3", 0},
+        // Trailing blanks and tabs of the text do not count; leading ones do.
+        TLabelCase{&TChoices::Density, "g/cm3 \t ", 1}, TLabelCase{&TChoices::Caliber, "25\t", 6},
+        TLabelCase{&TChoices::Density, " g/cm3", -1}, TLabelCase{&TChoices::Caliber, " 25", -1},
+        // Case does not count; "Mpa" is the megapascal, so "mPa" and "MPa" both name it.
+        TLabelCase{&TChoices::Pressure, "MPa", 0}, TLabelCase{&TChoices::Pressure, "mpa", 0},
+        TLabelCase{&TChoices::Pressure, "KPA", 1}, TLabelCase{&TChoices::Pressure, "atm", 6},
+        TLabelCase{&TChoices::Dynamic, "p", 2}, TLabelCase{&TChoices::Dynamic, "CP", 3},
+        TLabelCase{&TChoices::Kinematic, "CST", 3}, TLabelCase{&TChoices::Flow, "T/H", 0},
+        // "." stands for the middle dot, in any case; the dot itself still matches.
+        TLabelCase{&TChoices::Dynamic, "mPa.s", 1}, TLabelCase{&TChoices::Dynamic, "MPA.S", 1},
+        TLabelCase{&TChoices::Dynamic, "mPa·s", 1}, TLabelCase{&TChoices::Dynamic, "pa.s", 0},
+        TLabelCase{&TChoices::Dynamic, "slug/(ft.s)", 11}, TLabelCase{&TChoices::Dynamic, "LBF.H/FT2", 7},
+        TLabelCase{&TChoices::Dynamic, "mPa s", -1}, TLabelCase{&TChoices::Dynamic, "mPa*s", -1},
+        // Empty or blank: the list's default, where it has one.
+        TLabelCase{&TChoices::Density, "", 0}, TLabelCase{&TChoices::Flow, "  ", 0},
+        TLabelCase{&TChoices::Dynamic, "", 1}, TLabelCase{&TChoices::Kinematic, "\t", 1},
+        TLabelCase{&TChoices::Pressure, "", 1}, TLabelCase{&TChoices::Caliber, "", -1},
+        TLabelCase{&TChoices::Mode, "", -1},
+        // Near misses name nothing.
+        TLabelCase{&TChoices::Caliber, "03", -1}, TLabelCase{&TChoices::Caliber, "3.0", -1},
+        TLabelCase{&TChoices::Caliber, "3mm", -1}, TLabelCase{&TChoices::Flow, "t/hr", -1},
+        TLabelCase{&TChoices::Flow, "t", -1}, TLabelCase{&TChoices::Pressure, "bar", -1},
+        TLabelCase{&TChoices::Pressure, "m", -1}, TLabelCase{&TChoices::Density, "kg/m", -1},
+        TLabelCase{&TChoices::Mode, "Kinematic ", 1}, TLabelCase{&TChoices::Mode, "DYNAMIC", 0},
+        TLabelCase{&TChoices::Mode, "dyn", -1}));
+
+// Matching ignores case, so no two labels of one list may differ only in case (or in "." for "·"):
+// a typed label would then name two entries.
+TEST(LabelMatchTest, NoTwoLabelsOfAListFoldAlike)
+{
+    const TChoices choices;
+    for (const TChoiceList* list : {&choices.Caliber, &choices.Density, &choices.Flow, &choices.Mode,
+                                    &choices.Dynamic, &choices.Kinematic, &choices.Pressure}) {
+        std::set<std::string> folded;
+        for (const std::string& label : list->Labels())
+            EXPECT_TRUE(folded.insert(FoldLabel(label)).second) << list->Name() << ": " << label;
+    }
+}
+
+TEST(LabelMatchTest, ExactCaseWinsWhenLabelsFoldAlike)
+{
+    const TLabelMatcher matcher({"mB", "MB"});
+    EXPECT_EQ(matcher.Find("MB"), 1);
+    EXPECT_EQ(matcher.Find("mB"), 0);
+}
+
+TEST(LabelMatchTest, UnknownLabelMessageNamesTheValidLabelsAsTyped)
+{
+    const TChoices choices;
+    EXPECT_EQ(choices.Kinematic.UnknownMessage("m3/s"),
+              "unknown kinematic viscosity unit 'm3/s' (valid: m2/s, mm2/s, St, cSt, m2/h, in2/s, ft2/s, in2/h, ft2/h)");
+    EXPECT_EQ(choices.Caliber.UnknownMessage(""),
+              "unknown caliber '' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)");
+}
+
+// The defaults are the window's start selections, and mm2/s for kinematic viscosity.
+TEST(LabelMatchTest, DefaultsAreTheStartSelections)
+{
+    const TChoices choices;
+    EXPECT_EQ(choices.Density.Labels()[choices.Density.DefaultPos()], "kg/m3");
+    EXPECT_EQ(choices.Flow.Labels()[choices.Flow.DefaultPos()], "t/h");
+    EXPECT_EQ(choices.Dynamic.Labels()[choices.Dynamic.DefaultPos()], "mPa·s");
+    EXPECT_EQ(choices.Kinematic.Labels()[choices.Kinematic.DefaultPos()], "mm2/s");
+    EXPECT_EQ(choices.Pressure.Labels()[choices.Pressure.DefaultPos()], "kPa");
+}
+
+} // namespace
+} // namespace pl
