@@ -17,6 +17,10 @@ namespace pl {
 
 namespace {
 
+// Qt's PNG quality picks the zlib level; 80 is a light one: a chart compresses well anyway, and
+// encoding was most of the time spent on a PNG.
+constexpr int PngQuality = 80;
+
 // Qt's notices while a chart is drawn (such as a missing runtime directory) say nothing to a
 // command-line user; critical and fatal messages still get through.
 void dropNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -68,11 +72,11 @@ bool paintSvg(const TChart& chart, QSaveFile& file)
 
 bool paintPng(const TChart& chart, QSaveFile& file)
 {
-    QImage image(chart.Width, chart.Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart.Width, chart.Height, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintChart(painter, chart);
     painter.end();
-    return image.save(&file, "PNG");
+    return image.save(&file, "PNG", PngQuality);
 }
 
 std::string failure(const std::string& path, const QSaveFile& file)

@@ -126,28 +126,92 @@ void paintAxes(QPainter& painter, const TChart& chart, const TPlotArea& area, co
     painter.restore();
 }
 
+// Builds a line's path. The points that fall into one pixel column go in as their
+// first, lowest, highest and last: the same picture from far fewer segments for long curves.
+class TLinePath {
+public:
+    void Add(const QPointF& point, std::size_t index)
+    {
+        const double column = std::floor(point.x());
+        if (m_count > 0 && column != m_column)
+            Flush();
+        if (m_count == 0) {
+            m_column = column;
+            m_first = m_low = m_high = {point, index};
+        }
+        if (point.y() < m_low.Point.y())
+            m_low = {point, index};
+        if (point.y() > m_high.Point.y())
+            m_high = {point, index};
+        m_last = {point, index};
+        ++m_count;
+    }
+
+    // A missing value: the line stops here and starts afresh at the next one.
+    void Break()
+    {
+        Flush();
+        m_drawing = false;
+    }
+
+    const QPainterPath& Path()
+    {
+        Flush();
+        return m_path;
+    }
+
+private:
+    struct TPoint {
+        QPointF Point;
+        std::size_t Index = 0;
+    };
+
+    void Flush()
+    {
+        if (m_count == 0)
+            return;
+        const bool lowFirst = m_low.Index <= m_high.Index;
+        std::size_t previous = m_first.Index;
+        To(m_first.Point);
+        for (const TPoint& point : {lowFirst ? m_low : m_high, lowFirst ? m_high : m_low, m_last})
+            if (point.Index > previous) {
+                To(point.Point);
+                previous = point.Index;
+            }
+        m_count = 0;
+    }
+
+    void To(const QPointF& point)
+    {
+        if (m_drawing)
+            m_path.lineTo(point);
+        else
+            m_path.moveTo(point);
+        m_drawing = true;
+    }
+
+    QPainterPath m_path;
+    bool m_drawing = false;
+    std::size_t m_count = 0;
+    double m_column = 0;
+    TPoint m_first, m_low, m_high, m_last;
+};
+
 // One path per line, broken where a value is missing.
 void paintLine(QPainter& painter, const TChart& chart, const TChartLine& line, const TPlotArea& area,
                const QColor& colour)
 {
-    QPainterPath path;
-    bool drawing = false;
+    TLinePath path;
     const std::size_t count = std::min(chart.X.size(), line.Y.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(line.Y[i])) {
-            drawing = false;
-            continue;
-        }
-        const QPointF point(area.Px(chart.X[i]), area.Py(line.Y[i]));
-        if (drawing)
-            path.lineTo(point);
+        if (std::isfinite(line.Y[i]))
+            path.Add(QPointF(area.Px(chart.X[i]), area.Py(line.Y[i])), i);
         else
-            path.moveTo(point);
-        drawing = true;
+            path.Break();
     }
     painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPath(path.Path());
 }
 
 QPen limitPen(const QColor& colour)

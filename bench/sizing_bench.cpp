@@ -1,0 +1,41 @@
+// Speed of the sizing computations: the caliber table, and loss curves of 10,000 points.
+#include "loss_curve.h"
+#include "sizing_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+pl::TLossInput medium()
+{
+    pl::TLossInput input;
+    input.DensityText = "850.5";
+    input.FlowText = "12.5";
+    input.DynamicText = "12.3";
+    return input;
+}
+
+void SizingTableWithLimit(benchmark::State& state)
+{
+    const pl::TLossInput input = medium();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pl::SizingTable(input, 40.0));
+}
+BENCHMARK(SizingTableWithLimit);
+
+void LossCurves10000Points(benchmark::State& state)
+{
+    const pl::TLossInput input = medium();
+    std::vector<int> calibers;
+    for (int k = 0; k < state.range(0); ++k)
+        calibers.push_back(6 + k); // 25 mm upwards
+    const double end = pl::DefaultFlowMax(calibers, input.FlowPos);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pl::LossCurves(input, calibers, end, 10000));
+    state.SetItemsProcessed(state.iterations() * 10000 * state.range(0));
+}
+BENCHMARK(LossCurves10000Points)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
