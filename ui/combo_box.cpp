@@ -5,8 +5,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <limits>
@@ -102,6 +104,24 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
             dropSelectionKeepingText();
         QComboBox::keyPressEvent(event);
     }
+}
+
+// A text committed by an input method (the way Chinese is typed) completes like a typed key.
+void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed.isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() != 0) {
+        QComboBox::inputMethodEvent(event);
+        return;
+    }
+    // End the composition first, so that the line edit shows no pending text of its own.
+    QInputMethodEvent endOfComposition;
+    QComboBox::inputMethodEvent(&endOfComposition);
+    if (!completeTyping(committed)) {
+        QInputMethodEvent insertion;
+        insertion.setCommitString(committed);
+        QComboBox::inputMethodEvent(&insertion);
+    }
+    event->accept();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
@@ -206,7 +226,11 @@ void ComboBox::moveSelection(int step) {
 
 void ComboBox::raiseSelectionEvents() {
     emit OnClick();
-    emit OnSelect();
+    // A list whose OnSelect nobody handles reports the change through OnChange instead.
+    if (isSignalConnected(QMetaMethod::fromSignal(&ComboBox::OnSelect)))
+        emit OnSelect();
+    else
+        emit OnChange();
 }
 
 void ComboBox::onTextEditedByUser() {

@@ -8,8 +8,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -36,11 +38,13 @@ private slots:
     void completesTyping_data();
     void completesTyping();
     void completionRaisesClickThenSelectOnlyOnAChange();
+    void inputMethodTextCompletesLikeTypedKeys();
     void backspaceAfterCompletionLeavesTypedPartWithoutSelection();
     void editsOtherThanCompletionDropTheSelection_data();
     void editsOtherThanCompletionDropTheSelection();
     void finishingAnEditDoesNotSelectAMatchingLabel();
     void upAndDownMoveTheSelection();
+    void withoutSelectHandlerASelectionRaisesChange();
     void openingAndClosingRaiseDropDownAndCloseUp();
     void mousePickInTheOpenList();
     void typingIntoTheOpenListKeepsTheSelectionUntilBackspace();
@@ -145,6 +149,40 @@ void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
 }
 
+// Chinese is typed through an input method: a composition, then the committed text.
+void ComboBoxTest::inputMethodTextCompletesLikeTypedKeys() {
+    const auto commit = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    m_pressure->setFocus();
+    m_pressure->lineEdit()->selectAll();
+    EventLog log(*m_pressure);
+
+    commit("毫");
+    QCOMPARE(m_pressure->currentText(), QString("毫米水柱"));
+    QCOMPARE(m_pressure->lineEdit()->selectedText(), QString("米水柱"));
+    QCOMPARE(m_pressure->ItemIndex(), 9);
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+
+    m_pressure->lineEdit()->selectAll();
+    QInputMethodEvent composing("gong", {});
+    QApplication::sendEvent(QApplication::focusWidget(), &composing); // replaces the highlight
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+    commit("公");
+    QCOMPARE(m_pressure->currentText(), QString("公斤/cm3"));
+    QCOMPARE(m_pressure->ItemIndex(), 12);
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
+
+    m_pressure->lineEdit()->end(false);
+    commit("喵");
+    QCOMPARE(m_pressure->currentText(), QString("公斤/cm3喵"));
+    QCOMPARE(m_pressure->ItemIndex(), -1);
+    QCOMPARE(log.take(), QStringList{"OnChange"});
+}
+
 void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection() {
     m_dynamic->setFocus();
     m_dynamic->lineEdit()->selectAll();
@@ -227,6 +265,17 @@ void ComboBoxTest::upAndDownMoveTheSelection() {
     QCOMPARE(m_kinematic->ItemIndex(), 0);
     QCOMPARE(m_kinematic->currentText(), QString("m2/s\t"));
     QCOMPARE(fromNone.take(), (QStringList{"OnClick", "OnSelect"}));
+}
+
+void ComboBoxTest::withoutSelectHandlerASelectionRaisesChange() {
+    QSignalSpy clicks(m_density, &ComboBox::OnClick);
+    QSignalSpy changes(m_density, &ComboBox::OnChange);
+    m_density->setFocus();
+    Press(Qt::Key_Down);
+    PickWithMouse(*m_density, 5);
+    QCOMPARE(m_density->ItemIndex(), 5);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(changes.count(), 2);
 }
 
 void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
