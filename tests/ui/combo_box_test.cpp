@@ -209,6 +209,8 @@ void ComboBoxTest::editsOtherThanCompletionDropTheSelection_data() {
 
     QTest::newRow("paste a label") << "kPa" << int(Qt::Key_V) << int(Qt::ControlModifier) << "kPa";
     QTest::newRow("shift insert") << "Pa" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "Pa";
+    const QString longText(40000, QChar('9')); // beyond a Qt line edit's default limit
+    QTest::newRow("paste a long text") << longText << int(Qt::Key_V) << int(Qt::ControlModifier) << longText;
     QTest::newRow("cut") << "" << int(Qt::Key_X) << int(Qt::ControlModifier) << "";
     QTest::newRow("delete") << "" << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
 }
