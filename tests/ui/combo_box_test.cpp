@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -289,7 +290,10 @@ void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
     Press(Qt::Key_Down, Qt::AltModifier);
     QVERIFY(m_density->view()->isVisible());
     QVERIFY(!shownAtDropDown);
-    QCOMPARE(m_density->maxVisibleItems(), 8);
+    // Nine items: eight show, the ninth is scrolled to.
+    QAbstractItemView* view = m_density->view();
+    QCOMPARE(view->indexAt(QPoint(1, view->viewport()->height() - 1)).row(), 7);
+    QVERIFY(view->verticalScrollBar()->isVisible());
     QCOMPARE(log.take(), QStringList{"OnDropDown"});
     Press(Qt::Key_Escape);
     QVERIFY(!m_density->view()->isVisible());
