@@ -19,7 +19,7 @@ private slots:
         QVERIFY(metrics.inFontUcs4(U'压') && metrics.inFontUcs4(U'介'));
 
         const QImage picture = shown.Form.grab().toImage();
-        QCOMPARE(picture.size(), QSize(689, 449));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(689, 449));
         QVERIFY(QDir().mkpath(PL_SCREENSHOT_DIR));
         QVERIFY(picture.save(PL_SCREENSHOT_DIR "/main-window.png"));
     }
