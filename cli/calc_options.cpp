@@ -1,6 +1,7 @@
 #include "calc_options.h"
 
 #include "exit_status.h"
+#include "text_list.h"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +45,9 @@ const TOption* FindCalcOption(std::string_view name, std::span<const std::string
     std::string valid;
     for (const TOption& option : Options)
         if (FindCalcOption(option.Name, withoutCalc) != nullptr)
-            valid += (valid.empty() ? "" : ", ") + std::string(option.Name);
+            AppendListed(valid, option.Name, ", ");
     for (const std::string_view name : own)
-        valid += (valid.empty() ? "" : ", ") + std::string(name);
+        AppendListed(valid, name, ", ");
     throw TUsageError("unknown option '" + std::string(name) + "' for " + std::string(command) + " (valid: " + valid +
                       ", --help)");
 }

@@ -4,6 +4,7 @@
 #include "exit_status.h"
 #include "extended.h"
 #include "numbers.h"
+#include "text_list.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,7 +57,7 @@ std::string_view OptionChoice(std::string_view name, std::string_view text, std:
         return text;
     std::string list;
     for (const std::string_view choice : valid)
-        list += (list.empty() ? "" : ", ") + std::string(choice);
+        AppendListed(list, choice, ", ");
     throw TUsageError("unknown " + std::string(name) + " value '" + std::string(text) + "' (valid: " + list + ")");
 }
 

@@ -4,6 +4,7 @@
 #include "display_number.h"
 #include "flow_conversion.h"
 #include "range_warnings.h"
+#include "text_list.h"
 #include "text_table.h"
 #include "units.h"
 
@@ -20,7 +21,7 @@ std::string joinedWarnings(const TSizingRow& row)
 {
     std::string text;
     for (const std::string& warning : row.Warnings)
-        text += (text.empty() ? "" : "; ") + warning;
+        AppendListed(text, warning, "; ");
     return text;
 }
 
@@ -118,36 +119,71 @@ std::string jsonString(std::string_view text)
     return quoted + "\"";
 }
 
-std::string jsonOrNull(const std::string& number)
+// A JSON object written field by field; separator goes between fields.
+class TJsonObject {
+public:
+    explicit TJsonObject(std::string_view separator) : m_separator(separator) {}
+
+    void Raw(std::string_view name, std::string_view value)
+    {
+        AppendListed(m_fields, jsonString(name), m_separator);
+        m_fields += ": ";
+        m_fields += value;
+    }
+    void Text(std::string_view name, std::string_view value) { Raw(name, jsonString(value)); }
+    void TextOrNull(std::string_view name, bool present, std::string_view value)
+    {
+        Raw(name, present ? jsonString(value) : "null");
+    }
+    void Bool(std::string_view name, bool value) { Raw(name, value ? "true" : "false"); }
+
+    std::string Closed(std::string_view open, std::string_view close) const
+    {
+        std::string text(open);
+        text += m_fields;
+        text += close;
+        return text;
+    }
+
+private:
+    std::string_view m_separator;
+    std::string m_fields;
+};
+
+std::string rowJson(const TSizingRow& row, const TTableHeading& heading)
 {
-    return number.empty() ? "null" : number;
+    const auto [from, to] = rangeEnds(row, heading.FlowPos);
+    std::string warnings;
+    for (const std::string& warning : row.Warnings)
+        AppendListed(warnings, jsonString(warning), ", ");
+    TJsonObject object(", ");
+    object.Text("caliber", caliberLabel(row.Caliber));
+    object.TextOrNull("loss", !row.Failed, row.Loss);
+    object.Raw("warnings", "[" + warnings + "]");
+    object.TextOrNull("error", row.Failed, row.Loss);
+    object.Bool("in_range", row.InRange);
+    object.Raw("range_from", from.empty() ? "null" : from);
+    object.Raw("range_to", to.empty() ? "null" : to);
+    if (!heading.MaxLoss.empty())
+        object.Bool("meets_limit", row.MeetsLimit);
+    return object.Closed("{", "}");
 }
 
 void writeJson(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
 {
-    const bool limited = !heading.MaxLoss.empty();
-    std::string json = "{\n  \"flow\": " + jsonString(heading.Flow) + ",\n  \"flow_unit\": " +
-                       jsonString(flowUnit(heading.FlowPos)) + ",\n  \"medium\": " + jsonString(heading.Medium) +
-                       ",\n  \"pressure_unit\": " + jsonString(heading.PressureUnit) + ",\n  \"max_loss\": " +
-                       (limited ? jsonString(heading.MaxLoss) : "null") + ",\n  \"rows\": [";
-    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
-        const TSizingRow& row = table.Rows[i];
-        const auto [from, to] = rangeEnds(row, heading.FlowPos);
-        std::string warnings;
-        for (const std::string& warning : row.Warnings)
-            warnings += (warnings.empty() ? "" : ", ") + jsonString(warning);
-        json += std::string(i == 0 ? "" : ",") + "\n    {\"caliber\": " + jsonString(caliberLabel(row.Caliber)) +
-                ", \"loss\": " + (row.Failed ? "null" : jsonString(row.Loss)) + ", \"warnings\": [" + warnings +
-                "], \"error\": " + (row.Failed ? jsonString(row.Loss) : "null") +
-                ", \"in_range\": " + (row.InRange ? "true" : "false") + ", \"range_from\": " + jsonOrNull(from) +
-                ", \"range_to\": " + jsonOrNull(to);
-        if (limited)
-            json += std::string(", \"meets_limit\": ") + (row.MeetsLimit ? "true" : "false");
-        json += "}";
-    }
-    json += "\n  ],\n  \"smallest_fit\": " +
-            (table.Smallest ? jsonString(caliberLabel(*table.Smallest)) : std::string("null")) + "\n}\n";
-    std::fputs(json.c_str(), output);
+    std::string rows;
+    for (const TSizingRow& row : table.Rows)
+        AppendListed(rows, rowJson(row, heading), ",\n    ");
+    TJsonObject object(",\n  ");
+    object.Text("flow", heading.Flow);
+    object.Text("flow_unit", flowUnit(heading.FlowPos));
+    object.Text("medium", heading.Medium);
+    object.Text("pressure_unit", heading.PressureUnit);
+    object.TextOrNull("max_loss", !heading.MaxLoss.empty(), heading.MaxLoss);
+    object.Raw("rows", "[\n    " + rows + "\n  ]");
+    object.TextOrNull("smallest_fit", table.Smallest.has_value(),
+                      table.Smallest ? caliberLabel(*table.Smallest) : std::string());
+    std::fputs(object.Closed("{\n  ", "\n}\n").c_str(), output);
 }
 
 } // namespace
