@@ -14,7 +14,7 @@ TChart CurveChart(const TLossCurves& curves, const TCurveLabels& labels)
     chart.Title = "Pressure loss, " + labels.Medium;
     chart.XAxis = "mass flow (" + labels.FlowUnit + ")";
     chart.YAxis = "pressure loss (" + labels.PressureUnit + ")";
-    chart.LimitNote = "end of the curve's increasing range";
+    chart.LimitNote = "limits of the curve's increasing range";
     chart.X = curves.Flows;
     for (const TCurveLine& curve : curves.Lines) {
         TChartLine& line = chart.Lines.emplace_back();
