@@ -38,6 +38,9 @@ int TApplication::Run(const TWindowFactory& createWindow) {
     try {
         const std::unique_ptr<QWidget> window = createWindow();
         window->show();
+        // As a new window on other desktops, it takes the keyboard even where no window manager
+        // hands it over.
+        window->activateWindow();
         exec();
     } catch (...) {
         ShowFailure(std::current_exception());

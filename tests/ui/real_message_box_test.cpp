@@ -5,6 +5,7 @@
 #include "application.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -53,6 +54,7 @@ private slots:
             QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box.parentWidget(), &owner);
             QCOMPARE(box.windowModality(), Qt::WindowModal);
+            QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("WenQuanYi Micro Hei Mono"));
             inspected = true;
         });
         TMessage message;
