@@ -26,5 +26,23 @@ bench: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, built by clang in a build
+# directory of its own; each target runs FUZZ_SECONDS, growing its corpus there. Findings (crash-*,
+# leak-*) are written next to the corpus.
+FUZZ_BUILD ?= $(BUILD)-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for target in $(FUZZ_BUILD)/*_fuzz; do \
+	  name=$$(basename $$target); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  seeds=$$( [ -d fuzz/seeds/$$name ] && echo fuzz/seeds/$$name ); \
+	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
+	    $$corpus $$seeds 2>$(FUZZ_BUILD)/$$name.log || { tail -40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $(FUZZ_BUILD)/$$name.log; \
+	done
+
 clean:
 	@rm -rf $(BUILD)

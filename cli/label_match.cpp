@@ -1,6 +1,6 @@
 #include "label_match.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace pl {
 
@@ -80,19 +80,32 @@ TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
     for (const std::string& label : labels) {
         m_trimmed.emplace_back(TrimTrailingBlanks(label));
         m_folded.push_back(FoldLabel(label));
+        const int pos = int(m_trimmed.size()) - 1;
+        for (auto [bySize, size] : {std::pair{&m_byTrimmedSize, m_trimmed.back().size()},
+                                    std::pair{&m_byFoldedSize, m_folded.back().size()}}) {
+            if (bySize->size() <= size)
+                bySize->resize(size + 1);
+            (*bySize)[size].push_back(pos);
+        }
     }
 }
 
 int TLabelMatcher::Find(std::string_view text) const
 {
     text = TrimTrailingBlanks(text);
-    const auto exact = std::find_if(m_trimmed.begin(), m_trimmed.end(),
-                                    [text](const std::string& label) { return SameBytes(text, label); });
-    if (exact != m_trimmed.end())
-        return int(exact - m_trimmed.begin());
-    const auto folded = std::find_if(m_folded.begin(), m_folded.end(),
-                                     [text](const std::string& label) { return FoldedEquals(text, label); });
-    return folded == m_folded.end() ? -1 : int(folded - m_folded.begin());
+    if (text.size() < m_byTrimmedSize.size())
+        for (const int pos : m_byTrimmedSize[text.size()])
+            if (SameBytes(text, m_trimmed[pos]))
+                return pos;
+    std::size_t foldedSize = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsMiddleDotAt(text, i))
+            foldedSize -= MiddleDot.size() - 1;
+    if (foldedSize < m_byFoldedSize.size())
+        for (const int pos : m_byFoldedSize[foldedSize])
+            if (FoldedEquals(text, m_folded[pos]))
+                return pos;
+    return -1;
 }
 
 } // namespace pl

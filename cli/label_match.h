@@ -27,6 +27,9 @@ public:
 private:
     std::vector<std::string> m_trimmed;
     std::vector<std::string> m_folded;
+    // Positions by label length, so that a lookup compares only labels as long as the text.
+    std::vector<std::vector<int>> m_byTrimmedSize;
+    std::vector<std::vector<int>> m_byFoldedSize;
 };
 
 } // namespace pl
