@@ -2,7 +2,7 @@
 
 #include "calc_command.h"
 #include "calc_options.h"
-#include "chart.h"
+#include "chart_loader.h"
 #include "csv_writer.h"
 #include "curve_chart.h"
 #include "exit_status.h"
@@ -142,7 +142,7 @@ int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FIL
         TChart chart = CurveChart(curves, labels);
         chart.Width = width;
         chart.Height = height;
-        const std::string failure = WriteChart(chart, std::string(*outputPath), *format);
+        const std::string failure = WriteChartFile(chart, std::string(*outputPath), *format);
         if (!failure.empty()) {
             std::fprintf(diagnostics, "error: %s\n", failure.c_str());
             return ExitFailure;
