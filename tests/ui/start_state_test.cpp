@@ -212,6 +212,10 @@ private slots:
         for (const char* name : {"Edit1", "Edit2", "Edit4", "ComboBox1", "ComboBox2", "ComboBox4",
                                  "ComboBox5", "ComboBox6"})
             QCOMPARE(BaseOf(m_shown->Control(name)), window);
+        QCOMPARE(m_shown->Control("Edit5").palette().color(QPalette::Text),
+                 SystemColor(TColor::clWindowText, system));
+        QCOMPARE(m_shown->Control("TabbedNotebook1").palette().color(QPalette::ButtonText),
+                 SystemColor(TColor::clBtnText, system));
     }
 
     void FontsAreTheCjkFaceAtTheDesignedPixelHeights_data() {
