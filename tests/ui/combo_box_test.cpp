@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -45,6 +46,7 @@ private slots:
     void editsOtherThanCompletionDropTheSelection();
     void finishingAnEditDoesNotSelectAMatchingLabel();
     void upAndDownMoveTheSelection();
+    void wheelMovesTheSelection();
     void withoutSelectHandlerASelectionRaisesChange();
     void openingAndClosingRaiseDropDownAndCloseUp();
     void mousePickInTheOpenList();
@@ -268,6 +270,18 @@ void ComboBoxTest::upAndDownMoveTheSelection() {
     QCOMPARE(m_kinematic->ItemIndex(), 0);
     QCOMPARE(m_kinematic->currentText(), QString("m2/s\t"));
     QCOMPARE(fromNone.take(), (QStringList{"OnClick", "OnSelect"}));
+}
+
+void ComboBoxTest::wheelMovesTheSelection() {
+    m_dynamic->setFocus();
+    EventLog log(*m_dynamic);
+    const QPoint centre = m_dynamic->rect().center();
+    QWheelEvent down(centre, m_dynamic->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_dynamic, &down);
+    QCOMPARE(m_dynamic->ItemIndex(), 2);
+    QCOMPARE(m_dynamic->currentText(), QString("P"));
+    QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
 }
 
 void ComboBoxTest::withoutSelectHandlerASelectionRaisesChange() {
