@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> Own{"--caliber", "--flow-max", "--poin
                                               "--output",  "--width",    "--height"};
 constexpr std::array<std::string_view, 1> Formats{"csv"};
 constexpr int DefaultPoints = 101;
-constexpr int MaxPoints = 1000000;
+constexpr int MaxPoints = 100000; // a value per caliber and flow is kept until written
 constexpr int MinPixels = 100;
 constexpr int MaxPixels = 10000;
 

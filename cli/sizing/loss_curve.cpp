@@ -7,6 +7,7 @@
 #include "report_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace pl {

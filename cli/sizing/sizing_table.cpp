@@ -1,10 +1,10 @@
 #include "sizing_table.h"
 
 #include "display_number.h"
+#include "errors.h"
 #include "flow_conversion.h"
 #include "medium_check.h"
 #include "report_list.h"
-#include "errors.h"
 
 namespace pl {
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr char DecimalSeparator = '.';
 
-void calculateRow(TLossInput& input, TSizingRow& row)
+void calculateRow(const TLossInput& input, TSizingRow& row)
 {
     TReportList reports(row.Warnings);
     try {

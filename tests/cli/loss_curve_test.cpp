@@ -2,8 +2,6 @@
 // where the default span ends.
 #include "loss_curve.h"
 
-#include "units.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,6 @@
 // The notes on flows outside a curve's increasing range and on negative losses.
 #include "range_warnings.h"
 
-#include "units.h"
-
 #include <gtest/gtest.h>
 
 #include <string>

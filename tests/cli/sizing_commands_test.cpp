@@ -175,7 +175,7 @@ TEST(SizingCommands, UsageErrorsNameTheValidChoices)
         {withMedium({"curve"}), "curve needs --caliber MM"},
         {withMedium({"curve", "--caliber", "7"}), "unknown caliber '7' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)"},
         {withMedium({"curve", "--caliber", "25", "--flow", "1"}), "unknown option '--flow' for curve"},
-        {withMedium({"curve", "--caliber", "25", "--points", "1"}), "--points needs a whole number from 2 to 1000000, not '1'"},
+        {withMedium({"curve", "--caliber", "25", "--points", "1"}), "--points needs a whole number from 2 to 100000, not '1'"},
         {withMedium({"curve", "--caliber", "25", "--flow-max", "0"}), "--flow-max needs a flow above 0, not '0'"},
         {withMedium({"curve", "--caliber", "25", "--format", "json"}), "unknown --format value 'json' (valid: csv)"},
         {withMedium({"curve", "--caliber", "25", "--output", "chart.pdf"}), "--output needs a file name ending in .svg or .png"},
