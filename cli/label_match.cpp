@@ -97,6 +97,12 @@ int TLabelMatcher::Find(std::string_view text) const
         for (const int pos : m_byTrimmedSize[text.size()])
             if (SameBytes(text, m_trimmed[pos]))
                 return pos;
+    return FindFolded(text);
+}
+
+// Apart from Find, so that the common exact match stays a short call.
+int TLabelMatcher::FindFolded(std::string_view text) const
+{
     std::size_t foldedSize = text.size();
     for (std::size_t i = 0; i < text.size(); ++i)
         if (IsMiddleDotAt(text, i))

@@ -25,6 +25,8 @@ public:
     const std::vector<std::string>& Labels() const { return m_trimmed; }
 
 private:
+    int FindFolded(std::string_view trimmed) const;
+
     std::vector<std::string> m_trimmed;
     std::vector<std::string> m_folded;
     // Positions by label length, so that a lookup compares only labels as long as the text.
