@@ -139,7 +139,7 @@ TEST(TableCommand, NoCaliberFits)
 TEST(CurveCommand, CsvHasOneRowPerFlowAndOneColumnPerCaliber)
 {
     const TCliRun run =
-        RunCli(withMedium({"curve", "--caliber", "25", "--caliber", "40", "--flow-max", "60", "--points", "7"}));
+        RunCli(withMedium({"curve", "--caliber", "25", "--caliber", "40", "--flow-max", "60", "--points", "7", "--format", "csv"}));
     ASSERT_EQ(run.ExitStatus, 0) << run.Err;
     const std::vector<std::string> rows = lines(run.Out);
     ASSERT_EQ(rows.size(), 8u);
