@@ -24,8 +24,9 @@ constexpr char Sentinel = ',';
 
 } // namespace
 
-TCsvReader::TCsvReader(TByteSource source, std::size_t initialBufferSize)
-    : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1) + 1)
+TCsvReader::TCsvReader(TByteSource source, std::size_t initialBufferSize, std::size_t maxRecordSize)
+    : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1) + 1),
+      m_maxRecordSize(maxRecordSize)
 {
     m_buffer[0] = Sentinel;
 }
@@ -164,6 +165,9 @@ bool TCsvReader::ScanRecord(std::vector<std::string_view>& fields)
 void TCsvReader::Refill()
 {
     const std::size_t pending = m_end - m_begin;
+    if (pending > m_maxRecordSize)
+        throw TCsvError(m_line, "a record longer than " + std::to_string(m_maxRecordSize >> 20) +
+                                    " MiB (is a quote not closed?)");
     std::memmove(m_buffer.data(), m_buffer.data() + m_begin, pending);
     m_begin = 0;
     m_end = pending;

@@ -27,7 +27,10 @@ using TByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
 
 class TCsvReader {
 public:
-    explicit TCsvReader(TByteSource source, std::size_t initialBufferSize = 1 << 20);
+    // A record longer than maxRecordSize is an error rather than a buffer that grows with the
+    // input: one stray quote would otherwise take the rest of the input into memory.
+    explicit TCsvReader(TByteSource source, std::size_t initialBufferSize = 1 << 20,
+                        std::size_t maxRecordSize = std::size_t(64) << 20);
 
     // The next record's fields, valid until the next call; false at the end of the input.
     // Throws TCsvError when the input is not CSV.
@@ -48,6 +51,7 @@ private:
 
     TByteSource m_source;
     std::vector<char> m_buffer;
+    std::size_t m_maxRecordSize;
     std::size_t m_begin = 0; // first byte not yet returned
     std::size_t m_end = 0;   // end of the bytes read
     bool m_sourceDone = false;

@@ -153,5 +153,30 @@ TEST(CsvReaderTest, LongQuotedFieldGrowsTheBuffer)
     EXPECT_EQ(records[1], (std::vector<std::string>{"2", "3"}));
 }
 
+// One stray quote must not take the rest of a large input into memory.
+TEST(CsvReaderTest, RecordOverTheLimitIsAnErrorAtItsLine)
+{
+    const std::string text = "a\nb\n\"never closed\n" + std::string(3 << 20, 'x');
+    std::size_t offset = 0;
+    TCsvReader reader(
+        [&](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, text.size() - offset);
+            std::memcpy(buffer, text.data() + offset, n);
+            offset += n;
+            return n;
+        },
+        4096, 1 << 20);
+    std::vector<std::string_view> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    ASSERT_TRUE(reader.Next(fields));
+    try {
+        reader.Next(fields);
+        ADD_FAILURE() << "no error";
+    } catch (const TCsvError& error) {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_STREQ(error.what(), "a record longer than 1 MiB (is a quote not closed?)");
+    }
+}
+
 } // namespace
 } // namespace pl
