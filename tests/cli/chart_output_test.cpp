@@ -180,6 +180,17 @@ TEST(ChartOutput, ReplacesAnOlderChartWhole)
     EXPECT_EQ(dir.Names(), std::set<std::string>{"loss.svg"});
 }
 
+// Qt is loaded with the chart module only: every other run starts without it.
+TEST(ChartOutput, TheProgramItselfNeedsNoQt)
+{
+    // The dynamic loader lists what the program needs, and stops before running it.
+    ::setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+    const TCliRun run = RunCli({"units"});
+    ::unsetenv("LD_TRACE_LOADED_OBJECTS");
+    EXPECT_NE(run.Out.find("libc.so"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out.find("libQt6"), std::string::npos) << run.Out;
+}
+
 TEST(AxisScale, RoundTicks)
 {
     struct Case {
