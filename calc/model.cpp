@@ -3,7 +3,9 @@
 #include "extended.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace pl {
@@ -54,6 +56,15 @@ long double exp2Minus1(long double f)
     return result;
 }
 
+// 2^k as a double, built from its bits, for |k| <= 1022.
+double powerOfTwo(int k)
+{
+    const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
+    double result = 0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
 // x^y for a normal x > 0, to about one unit in the last place of the extended type. The binary
 // exponent of x is split off first, so that the logarithm carries only a small value and loses
 // no absolute precision; y·k is exact for the exponent used (53 + 11 bits).
@@ -65,7 +76,8 @@ long double realPower(double x, double y)
     const long double whole = std::rint(scaledExponent);
     const long double t = (scaledExponent - whole) + scaledLog2(mantissa, y);
     const long double n = std::rint(t);
-    return std::scalbn(exp2Minus1(t - n) + 1.0L, static_cast<int>(whole + n));
+    // |y·log2 x| stays below 500 for the exponent used, so the scale is a normal double.
+    return (exp2Minus1(t - n) + 1.0L) * powerOfTwo(static_cast<int>(whole + n));
 }
 
 } // namespace

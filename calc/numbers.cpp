@@ -89,14 +89,9 @@ constexpr std::int64_t MaxExactPower = 27;
 constexpr std::size_t MaxExactDigits = 19; // below 2^64
 
 // The correctly rounded magnitude when the digits and the power are each exact in the extended
-// type: then one multiplication or division rounds once. Otherwise nothing.
-std::optional<long double> exactMagnitude(std::string_view digits, std::int64_t power)
+// type: then one multiplication or division rounds once.
+long double exactMagnitude(std::uint64_t integer, std::int64_t power)
 {
-    if (digits.size() > MaxExactDigits || power > MaxExactPower || power < -MaxExactPower)
-        return std::nullopt;
-    std::uint64_t integer = 0;
-    for (char digit : digits)
-        integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     const long double value = static_cast<long double>(integer);
     return power >= 0 ? value * ExactPowersOfTen[power] : value / ExactPowersOfTen[-power];
 }
@@ -127,20 +122,28 @@ long double convertedMagnitude(std::string_view digits, std::int64_t power, std:
 long double ReadNumber(std::string_view text, char decimalSeparator)
 {
     const TDecimal decimal = parse(text, decimalSeparator);
-    std::string joined;
-    std::string_view digits = decimal.IntegerDigits;
-    if (!decimal.FractionDigits.empty()) {
-        joined.reserve(decimal.IntegerDigits.size() + decimal.FractionDigits.size());
-        joined.append(decimal.IntegerDigits).append(decimal.FractionDigits);
-        digits = joined;
-    }
-    const std::size_t leading = digits.find_first_not_of('0');
-    if (leading == std::string_view::npos)
+    std::uint64_t integer = 0;
+    std::size_t significant = 0;
+    for (const std::string_view part : {decimal.IntegerDigits, decimal.FractionDigits})
+        for (const char digit : part) {
+            if (significant == 0 && digit == '0')
+                continue;
+            if (significant < MaxExactDigits)
+                integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+            ++significant;
+        }
+    if (significant == 0)
         return decimal.Negative ? -0.0L : 0.0L;
-    digits.remove_prefix(leading);
 
-    const std::optional<long double> exact = exactMagnitude(digits, decimal.Power);
-    const long double magnitude = exact ? *exact : convertedMagnitude(digits, decimal.Power, text);
+    long double magnitude = 0;
+    if (significant <= MaxExactDigits && decimal.Power <= MaxExactPower && decimal.Power >= -MaxExactPower) {
+        magnitude = exactMagnitude(integer, decimal.Power);
+    } else {
+        std::string digits(decimal.IntegerDigits);
+        digits.append(decimal.FractionDigits);
+        digits.erase(0, digits.find_first_not_of('0'));
+        magnitude = convertedMagnitude(digits, decimal.Power, text);
+    }
     return decimal.Negative ? -magnitude : magnitude;
 }
 
