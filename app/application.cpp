@@ -4,6 +4,9 @@
 #include "errors.h"
 #include "message_box.h"
 
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 namespace pl {
@@ -20,10 +23,20 @@ QString MessageOf(const std::exception_ptr& failure) {
     }
 }
 
+// The program's icon. Read with its format fixed: guessing would load every image plug-in.
+QIcon ProgramIcon() {
+    QImageReader reader(QStringLiteral(":/pressure-loss.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, TMessageBoxes& messageBoxes)
-    : QApplication(argc, argv), m_messageBoxes(messageBoxes) {}
+    : QApplication(argc, argv), m_messageBoxes(messageBoxes) {
+    // Every window without an icon of its own, the main window included, shows the program's.
+    setWindowIcon(ProgramIcon());
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -52,8 +52,10 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
       m_messageBoxes(messageBoxes),
       m_powReporter(messageBoxes),
       m_decimalSeparator(*this) {
-    m_ui->setupUi(this);
-    ApplyFormDesign(*this);
+    {
+        const TFormDesignScope design;
+        m_ui->setupUi(this);
+    }
     move(DesignedFramePosition);
 }
 

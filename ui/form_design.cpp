@@ -2,49 +2,49 @@
 
 #include "system_colors.h"
 
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QMetaEnum>
 #include <QVariant>
 #include <QWidget>
 
-#include <stdexcept>
-
 namespace pl {
 namespace {
 
-void ApplyColor(QWidget& control) {
-    const QVariant name = control.property("Color");
-    if (!name.isValid())
-        return;
+void ApplyColor(QWidget& control, const QVariant& name) {
     bool known = false;
     const int value =
         QMetaEnum::fromType<TColor>().keyToValue(name.toString().toLatin1().constData(), &known);
     if (!known)
-        throw std::logic_error("unknown system colour in the form description");
+        qFatal("unknown system colour %s in the form description", qPrintable(name.toString()));
     SetColor(control, static_cast<TColor>(value));
 }
 
-void ApplyFontHeight(QWidget& control) {
-    const QVariant height = control.property("FontHeight");
-    if (!height.isValid())
-        return;
+void ApplyFontHeight(QWidget& control, const QVariant& height) {
     QFont font = control.font();
     font.setPixelSize(height.toInt());
     control.setFont(font);
 }
 
-void ApplyTo(QWidget& control) {
-    ApplyFontHeight(control);
-    ApplyColor(control);
-}
-
 } // namespace
 
-void ApplyFormDesign(QWidget& form) {
-    ApplyTo(form);
-    // findChildren lists a parent before its children, so inherited fonts are already final.
-    for (QWidget* control : form.findChildren<QWidget*>())
-        ApplyTo(*control);
+TFormDesignScope::TFormDesignScope() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TFormDesignScope::~TFormDesignScope() = default;
+
+bool TFormDesignScope::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::DynamicPropertyChange || !watched->isWidgetType())
+        return false;
+    QWidget& control = *static_cast<QWidget*>(watched);
+    const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+    if (name == "Color")
+        ApplyColor(control, control.property(name));
+    else if (name == "FontHeight")
+        ApplyFontHeight(control, control.property(name));
+    return false;
 }
 
 } // namespace pl

@@ -2,11 +2,23 @@
 // colour (the dynamic property "Color", a TColor name) and its font height in pixels ("FontHeight").
 #pragma once
 
-class QWidget;
+#include <QObject>
 
 namespace pl {
 
-// Applies both properties to the form and to every control in it, parents before children.
-void ApplyFormDesign(QWidget& form);
+// Alive while a form is built: applies each of the two properties the moment the form's setupUi
+// sets it, so that every control is created under its parent's final font (changing the form's
+// font afterwards would redo every control).
+class TFormDesignScope final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFormDesignScope)
+
+public:
+    TFormDesignScope();
+    ~TFormDesignScope() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 } // namespace pl

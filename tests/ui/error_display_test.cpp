@@ -5,6 +5,7 @@
 #include "error_box.h"
 #include "errors.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,6 +105,13 @@ private slots:
         QCoreApplication::sendEvent(&failing, &event);
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text, QString());
+    }
+
+    void EveryWindowShowsTheProgramsIcon() {
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     }
 
     void FailureWhileTheWindowIsBuiltIsShownAndEndsTheRun() {

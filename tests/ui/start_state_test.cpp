@@ -73,7 +73,6 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("压损计算V1.1"));
         QCOMPARE(form.pos(), QPoint(189, 111));
         QCOMPARE(form.size(), QSize(689, 449));
-        QVERIFY(!form.windowIcon().isNull());
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
