@@ -16,7 +16,12 @@ TChartEntry loadEntry(std::string& error)
 {
     std::error_code failure;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-    const std::filesystem::path directory = failure ? std::filesystem::path(".") : program.parent_path();
+    // Never the working directory: a module planted there would run as this program.
+    if (failure) {
+        error = "cannot find the program's own directory: " + failure.message();
+        return nullptr;
+    }
+    const std::filesystem::path directory = program.parent_path();
     for (const std::filesystem::path& place : {directory / PL_CHART_MODULE_NAME,
                                                directory / PL_CHART_MODULE_DIR / PL_CHART_MODULE_NAME}) {
         // Kept loaded to the end of the process: Qt does not unload cleanly.
