@@ -22,6 +22,7 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@bench/startup $(BUILD)
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
