@@ -4,6 +4,7 @@
 #include "recorded_application.h"
 #include "shown_form.h"
 
+#include "decimal_separator.h"
 #include "error_box.h"
 #include "combo_box.h"
 
@@ -164,6 +165,24 @@ private slots:
         QCOMPARE(box.Modality, Qt::ApplicationModal);
         QVERIFY(box.BringToFront);
         QCOMPARE(Edit("Edit5").text(), QStringLiteral("NAN"));
+    }
+
+    void DecimalSeparatorIsOneAsciiCharacterElsePeriod_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "." << '.';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "," << ',';
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << "." << '.';
+        QTest::newRow("Arabic, not ASCII")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("\u066B") << '.';
+    }
+    void DecimalSeparatorIsOneAsciiCharacterElsePeriod() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, point);
+        QFETCH(char, separator);
+        QCOMPARE(locale.decimalPoint(), point);
+        QCOMPARE(DecimalSeparatorOf(locale), separator);
     }
 
     void DecimalSeparatorFollowsTheWindowsLocale() {
