@@ -51,8 +51,7 @@ int TApplication::Run(const TWindowFactory& createWindow) {
     try {
         const std::unique_ptr<QWidget> window = createWindow();
         window->show();
-        // As a new window on other desktops, it takes the keyboard even where no window manager
-        // hands it over.
+        // A window manager hands a new window the keyboard; without one, ask for it.
         window->activateWindow();
         exec();
     } catch (...) {
