@@ -228,8 +228,13 @@ std::optional<std::uint64_t> thousandthsAwayFromTie(double magnitude)
     if (!(magnitude < 1e13))
         return std::nullopt;
     const long double scaled = static_cast<long double>(magnitude) * 1000;
-    const long double whole = std::floor(scaled);
-    const long double rest = scaled - whole;
+    // Truncating through the double type is cheap but may land one off; exact comparisons mend it.
+    std::int64_t whole = static_cast<std::int64_t>(static_cast<double>(scaled));
+    if (static_cast<long double>(whole) > scaled)
+        --whole;
+    else if (static_cast<long double>(whole + 1) <= scaled)
+        ++whole;
+    const long double rest = scaled - static_cast<long double>(whole);
     if (std::fabs(rest - 0.5L) <= scaled * 1e-16L)
         return std::nullopt;
     return static_cast<std::uint64_t>(whole) + (rest > 0.5L ? 1 : 0);
