@@ -80,6 +80,8 @@ void TForm1::Button1Click() {
     switch (outcome.Kind) {
     case TOutcomeKind::Shown:
         ui.Edit5->setText(QString::fromStdString(outcome.Text));
+        // A result wider than the field is read from its first digit, not from its end.
+        ui.Edit5->setCursorPosition(0);
         break;
     case TOutcomeKind::CaliberNotSelected:
         m_messageBoxes.Show(

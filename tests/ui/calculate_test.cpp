@@ -77,6 +77,14 @@ private slots:
         QCOMPARE(Edit("Edit5").text(), QStringLiteral("0.039"));
     }
 
+    void ResultWiderThanTheFieldShowsItsFirstDigit() {
+        EnterReferenceMedium();
+        Type("Edit4", "10");
+        ClickCalculate();
+        QCOMPARE(Edit("Edit5").text(), QStringLiteral("512879.316"));
+        QCOMPARE(Edit("Edit5").cursorPosition(), 0);
+    }
+
     void EntriesAreReadUntrimmed() {
         EnterReferenceMedium();
         Type("Edit1", "  998.2  ");
