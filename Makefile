@@ -22,6 +22,8 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@bench/batch_throughput $(BUILD)/cli/pressure-loss-cli
+	@bench/sizing_commands $(BUILD)/cli/pressure-loss-cli
 	@bench/startup $(BUILD)
 
 package: build
