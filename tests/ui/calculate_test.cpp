@@ -2,7 +2,7 @@
 // the application's error box with Edit5 kept, the caliber and unit messages, the power
 // function's reports, and the decimal separator following the window's locale.
 #include "recorded_application.h"
-#include "shown_form.h"
+#include "test_window.h"
 
 #include "decimal_separator.h"
 #include "error_box.h"
@@ -21,13 +21,11 @@ public:
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
 
-    QLineEdit& Edit(const char* name) { return m_shown->Control<QLineEdit>(name); }
-    ComboBox& List(const char* name) { return m_shown->Control<ComboBox>(name); }
 
     void Type(const char* entry, const QString& text) {
-        QLineEdit& edit = Edit(entry);
+        QLineEdit& edit = m_shown->Edit(entry);
         edit.setFocus();
         edit.selectAll();
         QTest::keyClicks(&edit, text);
@@ -52,44 +50,38 @@ private:
     }
 
 private slots:
-    void init() {
-        m_messageBoxes.Shown.clear();
-        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
-    }
-    void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { m_shown.Open(); }
+    void cleanup() { m_shown.Close(); }
 
     void ReferenceMediumAtZeroFlowShowsTheCurveOffset() {
         EnterReferenceMedium();
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1.450"));
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
     void ChosenUnitsAndCaliberAreRead() {
         EnterReferenceMedium();
         Type("Edit4", "10");
-        List("ComboBox6").SetItemIndex(6); // 25 mm
-        List("ComboBox5").SetItemIndex(0); // Mpa
+        m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
+        m_shown->List("ComboBox5").SetItemIndex(0); // Mpa
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("0.039"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("0.039"));
     }
 
     void ResultWiderThanTheFieldShowsItsFirstDigit() {
         EnterReferenceMedium();
         Type("Edit4", "10");
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("512879.316"));
-        QCOMPARE(Edit("Edit5").cursorPosition(), 0);
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("512879.316"));
+        QCOMPARE(m_shown->Edit("Edit5").cursorPosition(), 0);
     }
 
     void EntriesAreReadUntrimmed() {
         EnterReferenceMedium();
         Type("Edit1", "  998.2  ");
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1.450"));
     }
 
     void BadEntryShowsTheErrorBoxAndKeepsTheResult() {
@@ -97,7 +89,7 @@ private slots:
         ClickCalculate();
         Type("Edit1", "99x");
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1.450"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1.450"));
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         const TMessage& box = m_messageBoxes.Shown.front();
         QCOMPARE(box.Text, QStringLiteral("'99x' is not a valid floating point value."));
@@ -112,7 +104,7 @@ private slots:
         Type("Edit4", "10");
         ClickCalculate();
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
-        QVERIFY(Edit("Edit5").text() != QStringLiteral("1.450"));
+        QVERIFY(m_shown->Edit("Edit5").text() != QStringLiteral("1.450"));
     }
 
     void UntouchedWindowReportsTheEmptyDensity() {
@@ -120,15 +112,15 @@ private slots:
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text,
                  QStringLiteral("'' is not a valid floating point value."));
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
     void NoCaliberShowsTheCaliberMessage() {
         EnterReferenceMedium();
-        List("ComboBox6").SetItemIndex(-1);
+        m_shown->List("ComboBox6").SetItemIndex(-1);
         ClickCalculate();
         VerifyOnlyInformation(QStringLiteral("口径选择错误！请从新选择"));
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
     void UnitListWithoutSelectionShowsItsMessage_data() {
@@ -143,10 +135,10 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, message);
         EnterReferenceMedium();
-        List(list.toLatin1().constData()).SetItemIndex(-1);
+        m_shown->List(list.toLatin1().constData()).SetItemIndex(-1);
         ClickCalculate();
         VerifyOnlyInformation(message);
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("   0.0"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
     void KinematicModeReadsTheKinematicEntry() {
@@ -154,9 +146,9 @@ private slots:
         Type("Edit1", "1000");
         Type("Edit4", "10");
         Type("Edit3", "1");
-        List("ComboBox6").SetItemIndex(6); // 25 mm
+        m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("38.499"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("38.499"));
     }
 
     void PowerFunctionReportsGoToTheirOwnBoxAndTheCalculationGoesOn() {
@@ -172,7 +164,7 @@ private slots:
         QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.Modality, Qt::ApplicationModal);
         QVERIFY(box.BringToFront);
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("NAN"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("NAN"));
     }
 
     void DecimalSeparatorIsOneAsciiCharacterElsePeriod_data() {
@@ -199,7 +191,7 @@ private slots:
         Type("Edit4", "0");
         Type("Edit2", "1,005");
         ClickCalculate();
-        QCOMPARE(Edit("Edit5").text(), QStringLiteral("1,450"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1,450"));
 
         m_shown->Form.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         ClickCalculate();

@@ -1,6 +1,6 @@
 // The focus walk by real Tab and Shift+Tab presses, wrapping at both ends; the checked radio
 // button is the group's only stop; Enter presses only a focused button; Escape presses nothing.
-#include "shown_form.h"
+#include "test_window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,7 +22,7 @@ class FocusOrderTest : public QObject {
 
 private:
     TRecordingMessageBoxes m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
 
     // The named control that holds the focus: lists focus their text field, the notebook its tab row.
     QString FocusedControl() const {
@@ -42,14 +42,8 @@ private:
     }
 
 private slots:
-    void init() {
-        m_messageBoxes.Shown.clear();
-        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
-    }
-    void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { m_shown.Open(); }
+    void cleanup() { m_shown.Close(); }
 
     void TabWalksTheDesignedOrderAndWraps() {
         QCOMPARE(FocusedControl(), QStringLiteral("Edit1"));
@@ -96,7 +90,7 @@ private slots:
         }
         QVERIFY(m_messageBoxes.Shown.empty());
         QVERIFY(m_shown->Form.isVisible());
-        QCOMPARE(m_shown->Control<QLineEdit>("Edit5").text(), QStringLiteral("   0.0"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 };
 

@@ -2,7 +2,7 @@
 // keys and focus moves: what each switch empties, locks, greys and selects, how the events of the
 // kinematic unit list undo every selection in dynamic mode, and what the calculation reads.
 #include "recorded_application.h"
-#include "shown_form.h"
+#include "test_window.h"
 #include "user_input.h"
 
 #include "combo_box.h"
@@ -20,19 +20,17 @@ public:
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
 
-    QLineEdit& Edit(const char* name) { return m_shown->Control<QLineEdit>(name); }
-    ComboBox& List(const char* name) { return m_shown->Control<ComboBox>(name); }
     void Click(const char* name) { QTest::mouseClick(&m_shown->Control(name), Qt::LeftButton); }
 
     void TypeInto(const char* entry, const QString& text) {
-        QTest::mouseClick(&Edit(entry), Qt::LeftButton);
+        QTest::mouseClick(&m_shown->Edit(entry), Qt::LeftButton);
         Type(text);
     }
     // Focus on the list with its whole text highlighted, then keys typed into it.
     void TypeIntoList(const char* list, const QString& text) {
-        ComboBox& combo = List(list);
+        ComboBox& combo = m_shown->List(list);
         QTest::mouseClick(combo.lineEdit(), Qt::LeftButton);
         combo.lineEdit()->selectAll();
         Type(text);
@@ -43,37 +41,33 @@ private:
     static QColor ColourOf(const QWidget& control) { return control.palette().color(QPalette::Base); }
 
     void VerifyActive(const char* entry, const char* list, int position, const QString& unit) {
-        QVERIFY(!Edit(entry).isReadOnly());
-        QCOMPARE(ColourOf(Edit(entry)), White());
-        QCOMPARE(List(list).ItemIndex(), position);
-        QCOMPARE(List(list).currentText(), unit);
-        QCOMPARE(ColourOf(List(list)), White());
+        QVERIFY(!m_shown->Edit(entry).isReadOnly());
+        QCOMPARE(ColourOf(m_shown->Edit(entry)), White());
+        QCOMPARE(m_shown->List(list).ItemIndex(), position);
+        QCOMPARE(m_shown->List(list).currentText(), unit);
+        QCOMPARE(ColourOf(m_shown->List(list)), White());
     }
     void VerifyInactive(const char* entry, const char* list, const QString& listText) {
-        QCOMPARE(Edit(entry).text(), QString());
-        QVERIFY(Edit(entry).isReadOnly());
-        QCOMPARE(ColourOf(Edit(entry)), Grey());
-        QCOMPARE(List(list).ItemIndex(), -1);
-        QCOMPARE(List(list).currentText(), listText);
-        QCOMPARE(ColourOf(List(list)), Grey());
-        QVERIFY(List(list).isEnabled());
+        QCOMPARE(m_shown->Edit(entry).text(), QString());
+        QVERIFY(m_shown->Edit(entry).isReadOnly());
+        QCOMPARE(ColourOf(m_shown->Edit(entry)), Grey());
+        QCOMPARE(m_shown->List(list).ItemIndex(), -1);
+        QCOMPARE(m_shown->List(list).currentText(), listText);
+        QCOMPARE(ColourOf(m_shown->List(list)), Grey());
+        QVERIFY(m_shown->List(list).isEnabled());
     }
 
 private slots:
-    void init() {
-        m_messageBoxes.Shown.clear();
-        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
-    }
+    void init() { m_shown.Open(); }
     void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
     void SwitchToKinematicEmptiesAndLocksTheDynamicEntry() {
         TypeInto("Edit2", "1.5");
-        PickWithMouse(List("ComboBox2"), 0);
-        QCOMPARE(List("ComboBox2").currentText(), QString("Pa·s"));
+        PickWithMouse(m_shown->List("ComboBox2"), 0);
+        QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("Pa·s"));
 
         Click("RadioButton2");
         VerifyInactive("Edit2", "ComboBox2", QString());
@@ -81,28 +75,28 @@ private slots:
     }
 
     void SwitchBackLosesTheKinematicValueAndStartsAtMPaS() {
-        PickWithMouse(List("ComboBox2"), 0);
+        PickWithMouse(m_shown->List("ComboBox2"), 0);
         Click("RadioButton2");
         TypeInto("Edit3", "2");
-        PickWithMouse(List("ComboBox3"), 3);
-        QCOMPARE(List("ComboBox3").ItemIndex(), 3);
+        PickWithMouse(m_shown->List("ComboBox3"), 3);
+        QCOMPARE(m_shown->List("ComboBox3").ItemIndex(), 3);
 
         Click("RadioButton1");
         VerifyInactive("Edit3", "ComboBox3", QString());
         VerifyActive("Edit2", "ComboBox2", 1, "mPa·s");
-        QCOMPARE(Edit("Edit2").text(), QString());
+        QCOMPARE(m_shown->Edit("Edit2").text(), QString());
     }
 
     void TabThroughTheKinematicListPutsTheDynamicUnitBack() {
-        PickWithMouse(List("ComboBox2"), 0);
-        QVERIFY(List("ComboBox2").hasFocus());
+        PickWithMouse(m_shown->List("ComboBox2"), 0);
+        QVERIFY(m_shown->List("ComboBox2").hasFocus());
         Press(Qt::Key_Tab); // Edit3
         Press(Qt::Key_Tab); // RadioButton1
-        QCOMPARE(List("ComboBox2").currentText(), QString("Pa·s"));
+        QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("Pa·s"));
         Press(Qt::Key_Tab);
-        QVERIFY(List("ComboBox3").hasFocus());
-        QCOMPARE(List("ComboBox2").ItemIndex(), 1);
-        QCOMPARE(List("ComboBox2").currentText(), QString("mPa·s"));
+        QVERIFY(m_shown->List("ComboBox3").hasFocus());
+        QCOMPARE(m_shown->List("ComboBox2").ItemIndex(), 1);
+        QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("mPa·s"));
     }
 
     // Every way of selecting in the grey kinematic list is undone at once in dynamic mode.
@@ -114,7 +108,7 @@ private slots:
     }
     void TheKinematicListKeepsNoSelectionInDynamicMode() {
         QFETCH(int, way);
-        ComboBox& kinematic = List("ComboBox3");
+        ComboBox& kinematic = m_shown->List("ComboBox3");
         if (way == 0) {
             PickWithMouse(kinematic, 3);
         } else if (way == 1) {
@@ -125,31 +119,31 @@ private slots:
         }
         QCOMPARE(kinematic.ItemIndex(), -1);
         QCOMPARE(kinematic.currentText(), QString());
-        QCOMPARE(Edit("Edit3").text(), QString());
-        QVERIFY(Edit("Edit3").isReadOnly());
+        QCOMPARE(m_shown->Edit("Edit3").text(), QString());
+        QVERIFY(m_shown->Edit("Edit3").isReadOnly());
     }
 
     // A text typed while the list is closed raises OnChange, and the handler finds no selection
     // to remove: the text stays.
     void TextTypedIntoTheKinematicListInDynamicModeStays() {
         TypeIntoList("ComboBox3", "x");
-        QCOMPARE(List("ComboBox3").currentText(), QString("x"));
-        QCOMPARE(List("ComboBox3").ItemIndex(), -1);
+        QCOMPARE(m_shown->List("ComboBox3").currentText(), QString("x"));
+        QCOMPARE(m_shown->List("ComboBox3").ItemIndex(), -1);
     }
 
     void PickInTheGreyDynamicListIsKeptAndNotRead() {
         Click("RadioButton2");
-        PickWithMouse(List("ComboBox2"), 0);
-        QCOMPARE(List("ComboBox2").ItemIndex(), 0);
-        QCOMPARE(List("ComboBox2").currentText(), QString("Pa·s"));
-        QCOMPARE(ColourOf(List("ComboBox2")), Grey());
-        QCOMPARE(List("ComboBox3").ItemIndex(), 1);
-        QVERIFY(Edit("Edit2").isReadOnly());
+        PickWithMouse(m_shown->List("ComboBox2"), 0);
+        QCOMPARE(m_shown->List("ComboBox2").ItemIndex(), 0);
+        QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("Pa·s"));
+        QCOMPARE(ColourOf(m_shown->List("ComboBox2")), Grey());
+        QCOMPARE(m_shown->List("ComboBox3").ItemIndex(), 1);
+        QVERIFY(m_shown->Edit("Edit2").isReadOnly());
     }
 
     void TypedNonMatchingUnitStaysVisibleAfterASwitch() {
         TypeIntoList("ComboBox2", "q");
-        QCOMPARE(List("ComboBox2").ItemIndex(), -1);
+        QCOMPARE(m_shown->List("ComboBox2").ItemIndex(), -1);
         Click("RadioButton2");
         VerifyInactive("Edit2", "ComboBox2", "q");
         Click("RadioButton1");
@@ -157,25 +151,25 @@ private slots:
     }
 
     void ClickOnTheCheckedModeButtonChangesNothing() {
-        PickWithMouse(List("ComboBox2"), 0);
+        PickWithMouse(m_shown->List("ComboBox2"), 0);
         TypeInto("Edit2", "3");
         Click("RadioButton1");
-        QCOMPARE(List("ComboBox2").currentText(), QString("Pa·s"));
-        QCOMPARE(Edit("Edit2").text(), QString("3"));
-        QVERIFY(Edit("Edit3").isReadOnly());
+        QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("Pa·s"));
+        QCOMPARE(m_shown->Edit("Edit2").text(), QString("3"));
+        QVERIFY(m_shown->Edit("Edit3").isReadOnly());
     }
 
     // 25 mm, 10 t/h, 1000 kg/m3 and 1 mm2/s; the dynamic list's own unit plays no part.
     void KinematicCalculationReadsTheKinematicEntry() {
-        PickWithMouse(List("ComboBox6"), 6);
-        QCOMPARE(List("ComboBox6").currentText(), QString("25"));
+        PickWithMouse(m_shown->List("ComboBox6"), 6);
+        QCOMPARE(m_shown->List("ComboBox6").currentText(), QString("25"));
         TypeInto("Edit1", "1000");
         TypeInto("Edit4", "10");
         Click("RadioButton2");
         TypeInto("Edit3", "1");
-        PickWithMouse(List("ComboBox2"), 7);
+        PickWithMouse(m_shown->List("ComboBox2"), 7);
         Click("Button1");
-        QCOMPARE(Edit("Edit5").text(), QString("38.499"));
+        QCOMPARE(m_shown->Edit("Edit5").text(), QString("38.499"));
     }
 };
 

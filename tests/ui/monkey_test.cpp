@@ -3,7 +3,7 @@
 // radio button checked, in dynamic mode no kinematic selection and an empty Edit3, in kinematic
 // mode an empty read-only Edit2, and every list position inside its list.
 #include "recorded_application.h"
-#include "shown_form.h"
+#include "test_window.h"
 #include "user_input.h"
 
 #include "combo_box.h"
@@ -60,12 +60,11 @@ public:
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
     std::mt19937 m_random{Seed};
 
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
     QPoint SomewhereIn(const QWidget& widget) { return {Below(widget.width()), Below(widget.height())}; }
-    ComboBox& List(const char* name) { return m_shown->Control<ComboBox>(name); }
 
     // One random user action; returns what it was, for the failure message.
     QString Act() {
@@ -88,7 +87,7 @@ private:
             return QStringLiteral("click %1").arg(control.objectName());
         }
         if (kind < 92) {
-            ComboBox& list = List(Lists[Below(int(std::size(Lists)))]);
+            ComboBox& list = m_shown->List(Lists[Below(int(std::size(Lists)))]);
             if (list.view()->isVisible()) {
                 const int row = Below(list.count());
                 PickWithMouse(list, row);
@@ -98,7 +97,7 @@ private:
             return QStringLiteral("open %1").arg(list.objectName());
         }
         if (kind < 96) {
-            ComboBox& list = List(Lists[Below(int(std::size(Lists)))]);
+            ComboBox& list = m_shown->List(Lists[Below(int(std::size(Lists)))]);
             QTest::mouseDClick(list.lineEdit(), Qt::LeftButton);
             return QStringLiteral("double click %1").arg(list.objectName());
         }
@@ -112,24 +111,21 @@ private:
         const QString where = QStringLiteral("after step %1 (%2)").arg(step).arg(action);
         QVERIFY2(dynamic.isChecked() != kinematic.isChecked(), qPrintable(where));
         if (dynamic.isChecked()) {
-            QVERIFY2(List("ComboBox3").ItemIndex() == -1, qPrintable(where));
-            QVERIFY2(m_shown->Control<QLineEdit>("Edit3").text().isEmpty(), qPrintable(where));
+            QVERIFY2(m_shown->List("ComboBox3").ItemIndex() == -1, qPrintable(where));
+            QVERIFY2(m_shown->Edit("Edit3").text().isEmpty(), qPrintable(where));
         } else {
-            QVERIFY2(m_shown->Control<QLineEdit>("Edit2").text().isEmpty(), qPrintable(where));
-            QVERIFY2(m_shown->Control<QLineEdit>("Edit2").isReadOnly(), qPrintable(where));
+            QVERIFY2(m_shown->Edit("Edit2").text().isEmpty(), qPrintable(where));
+            QVERIFY2(m_shown->Edit("Edit2").isReadOnly(), qPrintable(where));
         }
         for (const char* name : Lists) {
-            const ComboBox& list = List(name);
+            const ComboBox& list = m_shown->List(name);
             QVERIFY2(list.ItemIndex() >= -1 && list.ItemIndex() < list.count(), qPrintable(where));
         }
     }
 
 private slots:
-    void init() { m_shown = std::make_unique<TShownForm>(m_messageBoxes); }
-    void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { m_shown.Open(); }
+    void cleanup() { m_shown.Close(); }
 
     void RandomUseKeepsTheViscosityInvariants() {
         QSignalSpy toDynamic(&m_shown->Control<RadioButton>("RadioButton1"), &RadioButton::OnClick);

@@ -1,7 +1,7 @@
 // The two viscosity radio buttons as one group in the real window: a click on the unchecked one
 // checks it, unchecks the other and then raises its OnClick; a click on the checked one changes
 // nothing and raises nothing; arrow keys move the check like a click.
-#include "shown_form.h"
+#include "test_window.h"
 #include "user_input.h"
 
 #include "radio_button.h"
@@ -15,16 +15,15 @@ class RadioButtonTest : public QObject {
 
 private:
     TRecordingMessageBoxes m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
 
     RadioButton& Dynamic() { return m_shown->Control<RadioButton>("RadioButton1"); }
     RadioButton& Kinematic() { return m_shown->Control<RadioButton>("RadioButton2"); }
 
 private slots:
-    void init() { m_shown = std::make_unique<TShownForm>(m_messageBoxes); }
+    void init() { m_shown.Open(); }
     void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 

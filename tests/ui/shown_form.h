@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Unit1.h"
+#include "combo_box.h"
 #include "recording_message_boxes.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace pl {
@@ -24,6 +26,8 @@ public:
             qFatal("no control %s", name);
         return *control;
     }
+    QLineEdit& Edit(const char* name) { return Control<QLineEdit>(name); }
+    ComboBox& List(const char* name) { return Control<ComboBox>(name); }
 
     TForm1 Form;
 };

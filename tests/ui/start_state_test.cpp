@@ -1,6 +1,6 @@
 // The main window as it opens: place, size, every control's parent, geometry, caption, items,
 // start selection, colours and fonts, the stacking order, and resizing without moving anything.
-#include "shown_form.h"
+#include "test_window.h"
 
 #include "model.h"
 #include "system_colors.h"
@@ -53,18 +53,14 @@ class StartStateTest : public QObject {
 
 private:
     TRecordingMessageBoxes m_messageBoxes;
-    std::unique_ptr<TShownForm> m_shown;
+    TTestWindow m_shown{m_messageBoxes};
 
     QWidget& Client() { return m_shown->Control("FormClient"); }
 
 private slots:
-    void init() {
-        m_messageBoxes.Shown.clear();
-        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
-    }
+    void init() { m_shown.Open(); }
     void cleanup() {
-        m_shown.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
@@ -175,7 +171,7 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(int, position);
         QFETCH(QString, text);
-        const auto& list = m_shown->Control<ComboBox>(QTest::currentDataTag());
+        const auto& list = m_shown->List(QTest::currentDataTag());
         QCOMPARE(ItemsOf(list), items);
         QCOMPARE(list.ItemIndex(), position);
         QCOMPARE(list.currentText(), text);
@@ -185,14 +181,14 @@ private slots:
 
     void EntriesStartEmptyAndTheResultShowsZero() {
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
-            QVERIFY2(m_shown->Control<QLineEdit>(name).text().isEmpty(), name);
-        const auto& result = m_shown->Control<QLineEdit>("Edit5");
+            QVERIFY2(m_shown->Edit(name).text().isEmpty(), name);
+        const auto& result = m_shown->Edit("Edit5");
         QCOMPARE(result.text(), QStringLiteral("   0.0"));
         QVERIFY(!result.hasFrame());
         QVERIFY(!result.isReadOnly());
-        QVERIFY(m_shown->Control<QLineEdit>("Edit3").isReadOnly());
+        QVERIFY(m_shown->Edit("Edit3").isReadOnly());
         for (const char* name : {"Edit1", "Edit2", "Edit4"})
-            QVERIFY2(!m_shown->Control<QLineEdit>(name).isReadOnly(), name);
+            QVERIFY2(!m_shown->Edit(name).isReadOnly(), name);
     }
 
     void DynamicViscosityIsTheStartMode() {

@@ -1,0 +1,35 @@
+// The main window of a Qt Test class: opened fresh in init() with no boxes recorded yet, closed in
+// cleanup() with a check that no top-level window was left open; used like a pointer in between.
+#pragma once
+
+#include "recording_message_boxes.h"
+#include "shown_form.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace pl {
+
+class TTestWindow {
+public:
+    explicit TTestWindow(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+
+    void Open() {
+        m_messageBoxes.Shown.clear();
+        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
+    }
+    void Close() {
+        m_shown.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    TShownForm* operator->() const { return m_shown.get(); }
+
+private:
+    TRecordingMessageBoxes& m_messageBoxes;
+    std::unique_ptr<TShownForm> m_shown;
+};
+
+} // namespace pl
