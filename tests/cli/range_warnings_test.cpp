@@ -1,6 +1,8 @@
 // The notes on flows outside a curve's increasing range and on negative losses.
 #include "range_warnings.h"
 
+#include "caliber_pos.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,14 +11,7 @@
 namespace pl {
 namespace {
 
-int caliberPos(std::string_view label)
-{
-    for (std::size_t i = 0; i < CaliberCurves.size(); ++i)
-        if (CaliberCurves[i].Label == label)
-            return int(i);
-    ADD_FAILURE() << "no caliber " << label;
-    return -1;
-}
+using test::caliberPos;
 
 struct TRangeCase {
     std::string caliber;

@@ -2,6 +2,7 @@
 // the smallest caliber within a limit.
 #include "sizing_table.h"
 
+#include "caliber_pos.h"
 #include "errors.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,7 @@ TLossInput referenceMedium(const std::string& flow)
     return mediumOf("998.2", flow, "1.005");
 }
 
-int caliberPos(std::string_view label)
-{
-    for (std::size_t i = 0; i < CaliberCurves.size(); ++i)
-        if (CaliberCurves[i].Label == label)
-            return int(i);
-    ADD_FAILURE() << "no caliber " << label;
-    return -1;
-}
+using test::caliberPos;
 
 TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
 {
