@@ -57,23 +57,31 @@ TEvaluation Direct(const TLossInput& input, std::vector<std::string>& reports)
     return result;
 }
 
+TEvaluation ByLabels(const TLabeledInput& labeled, std::vector<std::string>& reports)
+{
+    const TChoices choices;
+    TEvaluator evaluator(choices);
+    TRecorder recorder;
+    TEvaluation result;
+    evaluator.Evaluate(labeled, recorder, result);
+    reports = recorder.Reports;
+    return result;
+}
+
 void PrintTo(const TPositionCase& c, std::ostream* os) { *os << "caliber '" << c.Labeled.Caliber << "' density '" << c.Labeled.Density << "'"; }
 
 class EvaluationPositionTest : public testing::TestWithParam<TPositionCase> {};
 
 TEST_P(EvaluationPositionTest, GivesWhatTheCalculationGivesForThePositions)
 {
-    const TChoices choices;
-    TEvaluator evaluator(choices);
-    TRecorder recorder;
-    TEvaluation result;
-    evaluator.Evaluate(GetParam().Labeled, recorder, result);
+    std::vector<std::string> reports;
+    const TEvaluation result = ByLabels(GetParam().Labeled, reports);
 
     std::vector<std::string> expectedReports;
     const TEvaluation expected = Direct(GetParam().Expected, expectedReports);
     EXPECT_EQ(result.Failed, expected.Failed);
     EXPECT_EQ(result.Text, expected.Text);
-    EXPECT_EQ(recorder.Reports, expectedReports);
+    EXPECT_EQ(reports, expectedReports);
 }
 
 constexpr TViscosityMode Dyn = TViscosityMode::Dynamic;
@@ -123,11 +131,8 @@ class EvaluationOrderTest : public testing::TestWithParam<TOrderCase> {};
 
 TEST_P(EvaluationOrderTest, ReportsTheFirstFaultInTheCalculationsOrder)
 {
-    const TChoices choices;
-    TEvaluator evaluator(choices);
-    TRecorder recorder;
-    TEvaluation result;
-    evaluator.Evaluate(GetParam().Labeled, recorder, result);
+    std::vector<std::string> reports;
+    const TEvaluation result = ByLabels(GetParam().Labeled, reports);
     EXPECT_TRUE(result.Failed);
     EXPECT_EQ(result.Text, GetParam().Error);
 }
