@@ -1,4 +1,5 @@
 # The project's front doors. Each one first installs whatever Debian packages are missing.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DPL_WERROR=ON
