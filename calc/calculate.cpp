@@ -15,11 +15,6 @@ bool selects(std::int32_t position, std::size_t entries)
     return position >= 0 && static_cast<std::size_t>(position) < entries;
 }
 
-double readEntry(const std::string& text, char decimalSeparator)
-{
-    return Store(ReadNumber(text, decimalSeparator));
-}
-
 TLossOutcome unitNotSelected(TUnitList list)
 {
     return {TOutcomeKind::UnitNotSelected, {}, list};
@@ -29,12 +24,12 @@ TLossOutcome unitNotSelected(TUnitList list)
 std::optional<double> viscosity(const TLossInput& input, double rho, char decimalSeparator)
 {
     if (input.Mode == TViscosityMode::Dynamic) {
-        const double value = readEntry(input.DynamicText, decimalSeparator);
+        const double value = ReadValue(input.DynamicText, decimalSeparator);
         if (!selects(input.DynamicPos, DynamicViscosityUnits.size()))
             return std::nullopt;
         return Store(Mul(value, DynamicViscosityUnits[input.DynamicPos].Factor));
     }
-    const double value = readEntry(input.KinematicText, decimalSeparator);
+    const double value = ReadValue(input.KinematicText, decimalSeparator);
     if (!selects(input.KinematicPos, KinematicViscosityUnits.size()))
         return std::nullopt;
     const double nu = Store(Mul(value, KinematicViscosityUnits[input.KinematicPos].Factor));
@@ -45,16 +40,15 @@ std::optional<double> viscosity(const TLossInput& input, double rho, char decima
 
 TLossOutcome CalculateLoss(const TLossInput& input, char decimalSeparator, TPowReporter& reporter)
 {
-    const double density = readEntry(input.DensityText, decimalSeparator);
+    const double density = ReadValue(input.DensityText, decimalSeparator);
     if (!selects(input.DensityPos, DensityUnits.size()))
         return unitNotSelected(TUnitList::Density);
     const double rho = Store(Mul(density, DensityUnits[input.DensityPos].Factor));
 
-    const double flow = readEntry(input.FlowText, decimalSeparator);
+    const double flow = ReadValue(input.FlowText, decimalSeparator);
     if (!selects(input.FlowPos, FlowUnitCount))
         return unitNotSelected(TUnitList::Flow);
-    const double r = Store(Div(Mul(flow, MassUnits[input.FlowPos / 3].Factor),
-                               TimeUnits[input.FlowPos % 3].Factor));
+    const double r = FlowTonnesPerHour(flow, input.FlowPos);
 
     const std::optional<double> mu = viscosity(input, rho, decimalSeparator);
     if (!mu)

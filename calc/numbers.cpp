@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include "errors.h"
+#include "extended.h"
 
 #include <charconv>
 #include <cmath>
@@ -145,6 +146,11 @@ long double ReadNumber(std::string_view text, char decimalSeparator)
         magnitude = convertedMagnitude(digits, decimal.Power, text);
     }
     return decimal.Negative ? -magnitude : magnitude;
+}
+
+double ReadValue(std::string_view text, char decimalSeparator)
+{
+    return Store(ReadNumber(text, decimalSeparator));
 }
 
 namespace {

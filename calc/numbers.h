@@ -10,6 +10,9 @@ namespace pl {
 // (which is where 1e309 fails). Throws EConvertError naming the whole text when it is no number.
 long double ReadNumber(std::string_view text, char decimalSeparator);
 
+// ReadNumber's value stored into a double, as every entry is read (EOverflow past the range).
+double ReadValue(std::string_view text, char decimalSeparator);
+
 // Writes x with the pattern "0.000" (exponent form from 1e18; "INF", "-INF", "NAN").
 std::string FormatLoss(double x, char decimalSeparator);
 

@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include "extended.h"
+
 namespace pl {
 
 std::vector<std::string> Labels(TCatalogue catalogue)
@@ -11,14 +13,26 @@ std::vector<std::string> Labels(TCatalogue catalogue)
     return labels;
 }
 
+std::string FlowUnitLabel(int position)
+{
+    std::string label(MassUnits[position / 3].Label);
+    label += '/';
+    label += TimeUnits[position % 3].Label;
+    return label;
+}
+
 std::vector<std::string> FlowUnitLabels()
 {
     std::vector<std::string> labels;
     labels.reserve(FlowUnitCount);
-    for (const TUnitEntry& mass : MassUnits)
-        for (const TUnitEntry& time : TimeUnits)
-            labels.push_back(std::string(mass.Label) + "/" + std::string(time.Label));
+    for (int position = 0; position < FlowUnitCount; ++position)
+        labels.push_back(FlowUnitLabel(position));
     return labels;
+}
+
+double FlowTonnesPerHour(double value, int position)
+{
+    return Store(Div(Mul(value, MassUnits[position / 3].Factor), TimeUnits[position % 3].Factor));
 }
 
 } // namespace pl

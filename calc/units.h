@@ -94,7 +94,14 @@ inline constexpr std::array<TUnitEntry, 13> PressureUnits{{
 // The labels of a catalogue in list order, for filling a list.
 std::vector<std::string> Labels(TCatalogue catalogue);
 
+// The label of mass-flow position p: mass unit p / 3 per time unit p % 3 ("kg/min").
+std::string FlowUnitLabel(int position);
+
 // The fifteen mass-flow labels ("t/h", "t/min", ... "lb/s") in list order.
 std::vector<std::string> FlowUnitLabels();
+
+// A flow in the unit at position p, in t/h: times the mass factor, then divided by the time
+// factor, stored once (EOverflow past the double range).
+double FlowTonnesPerHour(double value, int position);
 
 } // namespace pl

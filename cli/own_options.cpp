@@ -2,7 +2,6 @@
 
 #include "errors.h"
 #include "exit_status.h"
-#include "extended.h"
 #include "numbers.h"
 #include "text_list.h"
 
@@ -34,7 +33,7 @@ std::vector<std::string_view> RepeatedOption(const TCommandOptions& options, std
 double OptionNumber(std::string_view name, std::string_view text)
 {
     try {
-        return Store(ReadNumber(text, '.'));
+        return ReadValue(text, '.');
     } catch (const Exception& error) {
         throw TUsageError(std::string(name) + ": " + error.Message());
     }

@@ -25,11 +25,6 @@ std::string joinedWarnings(const TSizingRow& row)
     return text;
 }
 
-std::string flowUnit(int flowPos)
-{
-    return FlowUnitLabels()[flowPos];
-}
-
 // The range's ends in the flow unit, exactly; an end that is not there is empty.
 std::pair<std::string, std::string> rangeEnds(const TSizingRow& row, int flowPos)
 {
@@ -61,7 +56,7 @@ void writeText(const TSizingTable& table, const TTableHeading& heading, std::FIL
         cells.push_back(row.Failed ? "error: " + row.Loss : joinedWarnings(row));
         text.AddRow(std::move(cells));
     }
-    std::string body = "Pressure loss at " + heading.Flow + " " + flowUnit(heading.FlowPos) + ", " + heading.Medium +
+    std::string body = "Pressure loss at " + heading.Flow + " " + FlowUnitLabel(heading.FlowPos) + ", " + heading.Medium +
                        "\n\n" + text.Text();
     if (limited) {
         body += '\n';
@@ -176,7 +171,7 @@ void writeJson(const TSizingTable& table, const TTableHeading& heading, std::FIL
         AppendListed(rows, rowJson(row, heading), ",\n    ");
     TJsonObject object(",\n  ");
     object.Text("flow", heading.Flow);
-    object.Text("flow_unit", flowUnit(heading.FlowPos));
+    object.Text("flow_unit", FlowUnitLabel(heading.FlowPos));
     object.Text("medium", heading.Medium);
     object.Text("pressure_unit", heading.PressureUnit);
     object.TextOrNull("max_loss", !heading.MaxLoss.empty(), heading.MaxLoss);

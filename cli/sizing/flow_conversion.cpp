@@ -1,6 +1,5 @@
 #include "flow_conversion.h"
 
-#include "extended.h"
 #include "numbers.h"
 #include "units.h"
 
@@ -14,8 +13,7 @@ constexpr char DecimalSeparator = '.';
 
 double FlowTph(std::string_view text, int flowPos)
 {
-    const double value = Store(ReadNumber(text, DecimalSeparator));
-    return Store(Div(Mul(value, MassUnits[flowPos / 3].Factor), TimeUnits[flowPos % 3].Factor));
+    return FlowTonnesPerHour(ReadValue(text, DecimalSeparator), flowPos);
 }
 
 double FlowInUnit(double tph, int flowPos)

@@ -20,18 +20,13 @@ std::string joined(std::initializer_list<std::string_view> parts)
     return text;
 }
 
-std::string flowUnitLabel(int flowPos)
-{
-    return joined({MassUnits[flowPos / 3].Label, "/", TimeUnits[flowPos % 3].Label});
-}
-
 } // namespace
 
 std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flowPos)
 {
     if (!range)
         return "none";
-    const std::string unit = flowUnitLabel(flowPos);
+    const std::string unit = FlowUnitLabel(flowPos);
     const std::string lower = ShortNumber(FlowInUnit(range->Lower, flowPos));
     if (!range->HasUpper())
         return joined({"from ", lower, " ", unit, " on"});
@@ -43,7 +38,7 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
     std::vector<std::string> warnings;
     const TCaliberCurve& curve = CaliberCurves[input.CaliberPos];
     const std::string caliber = joined({"the ", curve.Label, " mm curve"});
-    const std::string unit = flowUnitLabel(input.FlowPos);
+    const std::string unit = FlowUnitLabel(input.FlowPos);
     const std::string flow = joined({WrittenValue(input.FlowText), " ", unit});
 
     const std::optional<TIncreasingRange> range = IncreasingRange(curve);
