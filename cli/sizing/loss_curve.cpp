@@ -18,24 +18,23 @@ constexpr char DecimalSeparator = '.';
 constexpr double SpanLossKPa = 100;
 constexpr double SearchLimitTph = 1e6;
 
-double referenceLoss(const TCaliberCurve& curve, double r)
-{
-    return ((curve.A3 * r + curve.A2) * r + curve.A1) * r + curve.A0;
-}
-
 // The flow (t/h) past the start of the rising range where the reference loss reaches
-// SpanLossKPa, found by halving; the search gives up at SearchLimitTph.
-double flowReachingSpanLoss(const TCaliberCurve& curve, const TIncreasingRange& range)
+// SpanLossKPa, found by halving; the search gives up at SearchLimitTph, far below any flow at
+// which the power function would report.
+double flowReachingSpanLoss(int caliber, const TIncreasingRange& range)
 {
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
+    auto referenceLoss = [&](double r) { return WaterLossKPa(caliber, r, reporter); };
     double lo = range.Lower;
     double hi = std::max(1.0, 2 * lo);
-    while (referenceLoss(curve, hi) < SpanLossKPa && hi < SearchLimitTph)
+    while (referenceLoss(hi) < SpanLossKPa && hi < SearchLimitTph)
         hi *= 2;
-    if (referenceLoss(curve, hi) < SpanLossKPa)
+    if (referenceLoss(hi) < SpanLossKPa)
         return SearchLimitTph;
     for (int i = 0; i < 100; ++i) {
         const double middle = lo + (hi - lo) / 2;
-        (referenceLoss(curve, middle) < SpanLossKPa ? lo : hi) = middle;
+        (referenceLoss(middle) < SpanLossKPa ? lo : hi) = middle;
     }
     return hi;
 }
@@ -60,7 +59,7 @@ double DefaultFlowMax(std::span<const int> calibers, int flowPos)
             smallestUpper = std::min(smallestUpper, range->Upper);
         else
             smallestReach = std::min(smallestReach,
-                                     flowReachingSpanLoss(CaliberCurves[caliber], range.value_or(TIncreasingRange{})));
+                                     flowReachingSpanLoss(caliber, range.value_or(TIncreasingRange{})));
     }
     return FlowInUnit(std::isfinite(smallestUpper) ? smallestUpper : smallestReach, flowPos);
 }
