@@ -1,17 +1,11 @@
 #include "evaluation.h"
 
+#include "command_line_separator.h"
 #include "errors.h"
 
 #include <utility>
 
 namespace pl {
-
-namespace {
-
-// The decimal separator of the command line, whatever the locale.
-constexpr char DecimalSeparator = '.';
-
-} // namespace
 
 void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input)
 {
@@ -37,7 +31,7 @@ void TEvaluator::Evaluate(const TLabeledInput& labeled, TPowReporter& reporter, 
 {
     AssignLossInput(m_choices, labeled, m_input);
     try {
-        TLossOutcome outcome = CalculateLoss(m_input, DecimalSeparator, reporter);
+        TLossOutcome outcome = CalculateLoss(m_input, CommandLineSeparator, reporter);
         switch (outcome.Kind) {
         case TOutcomeKind::Shown:
             result.Failed = false;

@@ -1,5 +1,6 @@
 #include "own_options.h"
 
+#include "command_line_separator.h"
 #include "errors.h"
 #include "exit_status.h"
 #include "numbers.h"
@@ -33,7 +34,7 @@ std::vector<std::string_view> RepeatedOption(const TCommandOptions& options, std
 double OptionNumber(std::string_view name, std::string_view text)
 {
     try {
-        return ReadValue(text, '.');
+        return ReadValue(text, CommandLineSeparator);
     } catch (const Exception& error) {
         throw TUsageError(std::string(name) + ": " + error.Message());
     }

@@ -1,19 +1,14 @@
 #include "flow_conversion.h"
 
+#include "command_line_separator.h"
 #include "numbers.h"
 #include "units.h"
 
 namespace pl {
 
-namespace {
-
-constexpr char DecimalSeparator = '.';
-
-} // namespace
-
 double FlowTph(std::string_view text, int flowPos)
 {
-    return FlowTonnesPerHour(ReadValue(text, DecimalSeparator), flowPos);
+    return FlowTonnesPerHour(ReadValue(text, CommandLineSeparator), flowPos);
 }
 
 double FlowInUnit(double tph, int flowPos)

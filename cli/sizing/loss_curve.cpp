@@ -1,5 +1,6 @@
 #include "loss_curve.h"
 
+#include "command_line_separator.h"
 #include "display_number.h"
 #include "errors.h"
 #include "flow_conversion.h"
@@ -14,7 +15,6 @@ namespace pl {
 
 namespace {
 
-constexpr char DecimalSeparator = '.';
 constexpr double SpanLossKPa = 100;
 constexpr double SearchLimitTph = 1e6;
 
@@ -91,7 +91,7 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         for (const std::string& flowText : curves.FlowTexts) {
             input.FlowText = flowText;
             try {
-                line.Losses.push_back(CalculateLoss(input, DecimalSeparator, reporter).Text);
+                line.Losses.push_back(CalculateLoss(input, CommandLineSeparator, reporter).Text);
             } catch (const Exception& error) {
                 line.Losses.emplace_back();
                 if (line.Failures++ == 0)

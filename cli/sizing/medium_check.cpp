@@ -1,5 +1,6 @@
 #include "medium_check.h"
 
+#include "command_line_separator.h"
 #include "report_list.h"
 
 #include <stdexcept>
@@ -14,7 +15,7 @@ void CheckMedium(const TLossInput& medium)
     input.CaliberPos = -1;
     std::vector<std::string> reports;
     TReportList reporter(reports);
-    if (CalculateLoss(input, '.', reporter).Kind == TOutcomeKind::UnitNotSelected)
+    if (CalculateLoss(input, CommandLineSeparator, reporter).Kind == TOutcomeKind::UnitNotSelected)
         throw std::invalid_argument("a unit position of the medium selects no entry");
 }
 

@@ -1,5 +1,6 @@
 #include "sizing_table.h"
 
+#include "command_line_separator.h"
 #include "display_number.h"
 #include "errors.h"
 #include "flow_conversion.h"
@@ -10,13 +11,11 @@ namespace pl {
 
 namespace {
 
-constexpr char DecimalSeparator = '.';
-
 void calculateRow(const TLossInput& input, TSizingRow& row)
 {
     TReportList reports(row.Warnings);
     try {
-        row.Loss = CalculateLoss(input, DecimalSeparator, reports).Text;
+        row.Loss = CalculateLoss(input, CommandLineSeparator, reports).Text;
     } catch (const Exception& error) {
         row.Failed = true;
         row.Loss = error.Message();
