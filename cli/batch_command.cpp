@@ -5,6 +5,7 @@
 #include "evaluation.h"
 #include "exit_status.h"
 #include "range_warnings.h"
+#include "text_list.h"
 
 #include <algorithm>
 #include <array>
@@ -42,12 +43,7 @@ constexpr std::string_view StandardInputName = "standard input";
 // The power function's reports of one row, joined by "; ".
 class TJoiningReporter final : public TPowReporter {
 public:
-    void Report(const std::string& message) override
-    {
-        if (!m_text.empty())
-            m_text += "; ";
-        m_text += message;
-    }
+    void Report(const std::string& message) override { AppendListed(m_text, message, "; "); }
     void Clear() { m_text.clear(); }
     const std::string& Text() const { return m_text; }
 
@@ -173,20 +169,12 @@ private:
         m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
         m_writer.Field(m_reporter.Text());
         m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
-        if (m_rangeWarnings)
-            m_writer.Field(m_result.Failed ? std::string() : JoinedRangeWarnings());
-        m_writer.EndRecord();
-    }
-
-    std::string JoinedRangeWarnings() const
-    {
-        std::string text;
-        for (const std::string& warning : RangeWarnings(m_evaluator.Input(), m_result.Text)) {
-            if (!text.empty())
-                text += "; ";
-            text += warning;
+        if (m_rangeWarnings) {
+            const std::string notes =
+                m_result.Failed ? std::string() : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text), "; ");
+            m_writer.Field(notes);
         }
-        return text;
+        m_writer.EndRecord();
     }
 
     TCsvWriter m_writer;

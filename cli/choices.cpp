@@ -1,6 +1,7 @@
 #include "choices.h"
 
 #include "model.h"
+#include "text_list.h"
 #include "units.h"
 
 namespace pl {
@@ -31,13 +32,8 @@ int TChoiceList::Resolve(std::string_view label) const
 
 std::string TChoiceList::UnknownMessage(std::string_view label) const
 {
-    std::string message = "unknown " + std::string(m_name) + " '" + std::string(label) + "' (valid: ";
-    for (const std::string& valid : Labels()) {
-        if (&valid != &Labels().front())
-            message += ", ";
-        message += valid;
-    }
-    return message + ")";
+    return "unknown " + std::string(m_name) + " '" + std::string(label) + "' (valid: " + Joined(Labels(), ", ") +
+           ")";
 }
 
 // The defaults are the window's start selections; kinematic viscosity, which the window starts

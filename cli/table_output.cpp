@@ -17,14 +17,6 @@ std::string caliberLabel(int caliber)
     return std::string(CaliberCurves[caliber].Label);
 }
 
-std::string joinedWarnings(const TSizingRow& row)
-{
-    std::string text;
-    for (const std::string& warning : row.Warnings)
-        AppendListed(text, warning, "; ");
-    return text;
-}
-
 // The range's ends in the flow unit, exactly; an end that is not there is empty.
 std::pair<std::string, std::string> rangeEnds(const TSizingRow& row, int flowPos)
 {
@@ -53,7 +45,7 @@ void writeText(const TSizingTable& table, const TTableHeading& heading, std::FIL
                                        DescribeRange(row.Range, heading.FlowPos), row.InRange ? "yes" : "no"};
         if (limited)
             cells.push_back(row.MeetsLimit ? "yes" : "no");
-        cells.push_back(row.Failed ? "error: " + row.Loss : joinedWarnings(row));
+        cells.push_back(row.Failed ? "error: " + row.Loss : Joined(row.Warnings, "; "));
         text.AddRow(std::move(cells));
     }
     std::string body = "Pressure loss at " + heading.Flow + " " + FlowUnitLabel(heading.FlowPos) + ", " + heading.Medium +
@@ -82,7 +74,7 @@ void writeCsv(const TSizingTable& table, const TTableHeading& heading, std::FILE
         const auto [from, to] = rangeEnds(row, heading.FlowPos);
         csv.Field(caliberLabel(row.Caliber));
         csv.Field(row.Failed ? "" : row.Loss);
-        csv.Field(joinedWarnings(row));
+        csv.Field(Joined(row.Warnings, "; "));
         csv.Field(row.Failed ? row.Loss : "");
         csv.Field(row.InRange ? "true" : "false");
         csv.Field(from);

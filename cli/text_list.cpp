@@ -9,4 +9,12 @@ void AppendListed(std::string& text, std::string_view item, std::string_view sep
     text += item;
 }
 
+std::string Joined(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& item : items)
+        AppendListed(text, item, separator);
+    return text;
+}
+
 } // namespace pl
