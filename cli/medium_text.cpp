@@ -11,21 +11,15 @@ std::string_view UnitLabel(const TChoiceList& list, int position)
 
 std::string DescribeMedium(const TChoices& choices, const TLossInput& input)
 {
+    const bool dynamic = input.Mode == TViscosityMode::Dynamic;
     std::string text = "density ";
     text += WrittenValue(input.DensityText);
     text += ' ';
     text += UnitLabel(choices.Density, input.DensityPos);
-    if (input.Mode == TViscosityMode::Dynamic) {
-        text += ", dynamic viscosity ";
-        text += WrittenValue(input.DynamicText);
-        text += ' ';
-        text += UnitLabel(choices.Dynamic, input.DynamicPos);
-    } else {
-        text += ", kinematic viscosity ";
-        text += WrittenValue(input.KinematicText);
-        text += ' ';
-        text += UnitLabel(choices.Kinematic, input.KinematicPos);
-    }
+    text += dynamic ? ", dynamic viscosity " : ", kinematic viscosity ";
+    text += WrittenValue(dynamic ? input.DynamicText : input.KinematicText);
+    text += ' ';
+    text += dynamic ? UnitLabel(choices.Dynamic, input.DynamicPos) : UnitLabel(choices.Kinematic, input.KinematicPos);
     return text;
 }
 
