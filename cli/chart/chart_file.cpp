@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include "chart_painter.h"
+#include "png_encoding.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -16,10 +17,6 @@
 namespace pl {
 
 namespace {
-
-// Qt's PNG quality picks the zlib level; 80 is a light one: a chart compresses well anyway, and
-// encoding was most of the time spent on a PNG.
-constexpr int PngQuality = 80;
 
 // Qt's notices while a chart is drawn (such as a missing runtime directory) say nothing to a
 // command-line user; critical and fatal messages still get through.
@@ -76,7 +73,8 @@ bool paintPng(const TChart& chart, QSaveFile& file)
     QPainter painter(&image);
     PaintChart(painter, chart);
     painter.end();
-    return image.save(&file, "PNG", PngQuality);
+    const QByteArray png = EncodePng(image);
+    return !png.isEmpty() && file.write(png) == png.size();
 }
 
 std::string failure(const std::string& path, const QSaveFile& file)
