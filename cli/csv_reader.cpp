@@ -74,16 +74,23 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
     return true;
 }
 
+std::size_t TCsvReader::AfterLineEnd(std::size_t at, long line) const
+{
+    if (m_buffer[at] != '\r')
+        return at + 1;
+    if (at + 1 == m_end && !m_sourceDone)
+        return NeedMoreBytes;
+    if (at + 1 == m_end || m_buffer[at + 1] != '\n')
+        throw TCsvError(line, "carriage return without a line feed");
+    return at + 2;
+}
+
 bool TCsvReader::SkipLineEnd()
 {
-    if (m_buffer[m_begin] == '\r') {
-        if (m_begin + 1 == m_end && !m_sourceDone)
-            return false;
-        if (m_begin + 1 == m_end || m_buffer[m_begin + 1] != '\n')
-            throw TCsvError(m_line, "carriage return without a line feed");
-        ++m_begin;
-    }
-    ++m_begin;
+    const std::size_t after = AfterLineEnd(m_begin, m_line);
+    if (after == NeedMoreBytes)
+        return false;
+    m_begin = after;
     ++m_line;
     return true;
 }
@@ -146,14 +153,9 @@ bool TCsvReader::ScanRecord(std::vector<std::string_view>& fields)
             continue;
         }
         m_textEnd = i;
-        if (data[i] == '\r') {
-            if (i + 1 == m_end && !m_sourceDone)
-                return false;
-            if (i + 1 == m_end || data[i + 1] != '\n')
-                throw TCsvError(m_line + lines, "carriage return without a line feed");
-            ++i;
-        }
-        ++i;
+        i = AfterLineEnd(i, m_line + lines);
+        if (i == NeedMoreBytes)
+            return false;
         ++lines;
         break;
     }

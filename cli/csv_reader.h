@@ -47,6 +47,10 @@ private:
     bool ScanRecord(std::vector<std::string_view>& fields);
     void Refill();
     bool SkipLineEnd(); // false when more bytes are needed to tell
+    // Where the line end at `at` (CR LF or LF) stops; NeedMoreBytes when the bytes read cannot
+    // tell yet. Throws TCsvError naming line for a CR without its LF.
+    std::size_t AfterLineEnd(std::size_t at, long line) const;
+    static constexpr std::size_t NeedMoreBytes = std::size_t(-1);
     std::string_view Unescape(std::string_view text); // into m_unescaped
 
     TByteSource m_source;
