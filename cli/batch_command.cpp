@@ -100,7 +100,7 @@ std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::strin
     for (std::size_t c = 0; c < Columns.size(); ++c) {
         const auto found = std::find(header.begin(), header.end(), Columns[c].Name);
         if (found == header.end()) {
-            missing += (missing.empty() ? "'" : ", '") + std::string(Columns[c].Name) + "'";
+            AppendListed(missing, "'" + std::string(Columns[c].Name) + "'", ", ");
             continue;
         }
         if (std::find(found + 1, header.end(), Columns[c].Name) != header.end())

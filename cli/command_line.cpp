@@ -18,6 +18,8 @@ namespace pl {
 
 namespace {
 
+constexpr std::string_view ValidCommands = "(valid: calc, batch, table, curve, units, --help, --version)";
+
 void Print(std::FILE* output, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), output);
@@ -50,7 +52,7 @@ TBatchArgs BatchArgs(std::span<const std::string_view> args)
 int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
 {
     if (args.empty())
-        throw TUsageError("a command is needed (valid: calc, batch, table, curve, units, --help, --version)");
+        throw TUsageError("a command is needed " + std::string(ValidCommands));
     const std::string_view command = args[0];
     const std::span<const std::string_view> rest = args.subspan(1);
     const bool wantsHelp = command == "--help" ||
@@ -86,7 +88,7 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
         PrintUnits(output, choices);
         return ExitSuccess;
     }
-    throw TUsageError("unknown command '" + std::string(command) + "' (valid: calc, batch, table, curve, units, --help, --version)");
+    throw TUsageError("unknown command '" + std::string(command) + "' " + std::string(ValidCommands));
 }
 
 } // namespace
