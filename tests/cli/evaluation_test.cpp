@@ -5,6 +5,7 @@
 
 #include "calculate.h"
 #include "errors.h"
+#include "report_list.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@
 
 namespace pl {
 namespace {
-
-class TRecorder final : public TPowReporter {
-public:
-    void Report(const std::string& message) override { Reports.push_back(message); }
-    std::vector<std::string> Reports;
-};
 
 struct TPositionCase {
     TLabeledInput Labeled;
@@ -43,7 +38,7 @@ TLossInput ByPosition(int caliber, const char* density, int densityPos, const ch
 
 TEvaluation Direct(const TLossInput& input, std::vector<std::string>& reports)
 {
-    TRecorder recorder;
+    TReportList recorder(reports);
     TEvaluation result;
     try {
         const TLossOutcome outcome = CalculateLoss(input, '.', recorder);
@@ -53,7 +48,6 @@ TEvaluation Direct(const TLossInput& input, std::vector<std::string>& reports)
         result.Failed = true;
         result.Text = error.Message();
     }
-    reports = recorder.Reports;
     return result;
 }
 
@@ -61,10 +55,9 @@ TEvaluation ByLabels(const TLabeledInput& labeled, std::vector<std::string>& rep
 {
     const TChoices choices;
     TEvaluator evaluator(choices);
-    TRecorder recorder;
+    TReportList recorder(reports);
     TEvaluation result;
     evaluator.Evaluate(labeled, recorder, result);
-    reports = recorder.Reports;
     return result;
 }
 
