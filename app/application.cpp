@@ -1,8 +1,8 @@
-#include "application.h"
+#include "app/application.h"
 
-#include "error_box.h"
-#include "errors.h"
-#include "message_box.h"
+#include "app/error_box.h"
+#include "calc/errors.h"
+#include "ui/message_box.h"
 
 #include <QIcon>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 // pressure-loss: the calculator's window.
-#include "Unit1.h"
-#include "application.h"
-#include "message_box.h"
+#include "ui/Unit1.h"
+#include "app/application.h"
+#include "ui/message_box.h"
 
 int main(int argc, char** argv) {
     pl::TQtMessageBoxes messageBoxes;

@@ -1,6 +1,6 @@
 // Speed of one calculation and of the text <-> number rules alone.
-#include "calculate.h"
-#include "numbers.h"
+#include "calc/calculate.h"
+#include "calc/numbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Speed of the sizing computations: the caliber table, and loss curves of 10,000 points.
-#include "loss_curve.h"
-#include "sizing_table.h"
+#include "sizing/loss_curve.h"
+#include "sizing/sizing_table.h"
 
 #include <benchmark/benchmark.h>
 

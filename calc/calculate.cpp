@@ -1,8 +1,8 @@
-#include "calculate.h"
+#include "calc/calculate.h"
 
-#include "extended.h"
-#include "numbers.h"
-#include "units.h"
+#include "calc/extended.h"
+#include "calc/numbers.h"
+#include "calc/units.h"
 
 #include <optional>
 

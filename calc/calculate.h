@@ -3,7 +3,7 @@
 // Errors are exceptions (errors.h); the power function's reports go to the reporter.
 #pragma once
 
-#include "model.h"
+#include "calc/model.h"
 
 #include <cstdint>
 #include <string>

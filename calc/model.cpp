@@ -1,6 +1,6 @@
-#include "model.h"
+#include "calc/model.h"
 
-#include "extended.h"
+#include "calc/extended.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "numbers.h"
+#include "calc/numbers.h"
 
-#include "errors.h"
-#include "extended.h"
+#include "calc/errors.h"
+#include "calc/extended.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "units.h"
+#include "calc/units.h"
 
-#include "extended.h"
+#include "calc/extended.h"
 
 namespace pl {
 

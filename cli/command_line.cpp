@@ -1,14 +1,14 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "batch_command.h"
-#include "calc_command.h"
-#include "calc_options.h"
-#include "choices.h"
-#include "curve_command.h"
-#include "exit_status.h"
-#include "help_text.h"
-#include "table_command.h"
-#include "units_command.h"
+#include "cli/commands/batch_command.h"
+#include "cli/commands/calc_command.h"
+#include "cli/options/calc_options.h"
+#include "cli/options/choices.h"
+#include "cli/commands/curve_command.h"
+#include "cli/exit_status.h"
+#include "cli/usage_text.h"
+#include "cli/commands/table_command.h"
+#include "cli/commands/units_command.h"
 
 #include <algorithm>
 #include <exception>
@@ -58,7 +58,7 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
     const bool wantsHelp = command == "--help" ||
                            (command != "calc" && std::find(rest.begin(), rest.end(), "--help") != rest.end());
     if (wantsHelp) {
-        Print(output, HelpText());
+        Print(output, UsageText());
         return ExitSuccess;
     }
     if (command == "--version") {
@@ -69,7 +69,7 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
     if (command == "calc") {
         const TCalcOptions options = ParseCalcOptions(rest);
         if (options.Help) {
-            Print(output, HelpText());
+            Print(output, UsageText());
             return ExitSuccess;
         }
         return RunCalc(options, output, diagnostics, choices);

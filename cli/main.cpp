@@ -1,5 +1,5 @@
 // pressure-loss-cli: the pressure-loss calculation from the command line.
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 // CalculateLoss on arbitrary inputs: any positions (inside a catalogue or not), any texts, any
 // separator. It returns an outcome or raises one of its own exceptions, with at most three pow
 // reports; a shown result is never empty.
-#include "calculate.h"
-#include "errors.h"
+#include "calc/calculate.h"
+#include "calc/errors.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

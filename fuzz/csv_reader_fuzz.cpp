@@ -1,7 +1,7 @@
 // The CSV reader on arbitrary bytes, fed in pieces whose size the input picks: it reads the same
 // records, or fails on the same line, as when it is given everything at once, and every record
 // read back from Raw() gives the same fields.
-#include "csv_reader.h"
+#include "cli/text/csv_reader.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // ReadNumber on arbitrary text with either decimal separator: a number or EConvertError, and a
 // number it accepts is always finite.
-#include "errors.h"
-#include "numbers.h"
+#include "calc/errors.h"
+#include "calc/numbers.h"
 
 #include <cmath>
 #include <cstddef>

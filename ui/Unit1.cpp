@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "calculate.h"
-#include "form_design.h"
-#include "help_text.h"
-#include "message_box.h"
-#include "system_colors.h"
+#include "calc/calculate.h"
+#include "ui/form_design.h"
+#include "ui/help_text.h"
+#include "ui/message_box.h"
+#include "ui/system_colors.h"
 #include "ui_Unit1.h"
 
 namespace pl {

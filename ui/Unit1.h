@@ -3,8 +3,8 @@
 // writes the outcome back; message boxes go through the TMessageBoxes the window was given.
 #pragma once
 
-#include "decimal_separator.h"
-#include "pow_box_reporter.h"
+#include "ui/decimal_separator.h"
+#include "ui/pow_box_reporter.h"
 
 #include <QMainWindow>
 

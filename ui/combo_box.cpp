@@ -1,6 +1,6 @@
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
-#include "line_edit_state.h"
+#include "ui/line_edit_state.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // events OnClick, OnSelect, OnChange, OnDropDown, OnCloseUp, OnDblClick, OnEnter and OnExit.
 #pragma once
 
-#include "line_edit_state.h"
+#include "ui/line_edit_state.h"
 
 #include <QComboBox>
 

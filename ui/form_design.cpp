@@ -1,6 +1,6 @@
-#include "form_design.h"
+#include "ui/form_design.h"
 
-#include "system_colors.h"
+#include "ui/system_colors.h"
 
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>

@@ -1,4 +1,4 @@
-#include "line_edit_state.h"
+#include "ui/line_edit_state.h"
 
 #include <QLineEdit>
 

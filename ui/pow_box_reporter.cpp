@@ -1,6 +1,6 @@
-#include "pow_box_reporter.h"
+#include "ui/pow_box_reporter.h"
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

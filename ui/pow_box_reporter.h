@@ -2,7 +2,7 @@
 // name as caption, the stop icon and one OK, modal for the whole application and raised.
 #pragma once
 
-#include "model.h"
+#include "calc/model.h"
 
 namespace pl {
 

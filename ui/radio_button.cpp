@@ -1,4 +1,4 @@
-#include "radio_button.h"
+#include "ui/radio_button.h"
 
 namespace pl {
 

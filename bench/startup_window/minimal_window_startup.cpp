@@ -1,5 +1,5 @@
 // The yardstick: the smallest Qt Widgets window, one label, ended by the first-paint probe.
-#include "first_paint_probe.h"
+#include "bench/startup_window/first_paint_probe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // pressure-loss's own start-up, ended by the first-paint probe.
-#include "first_paint_probe.h"
+#include "bench/startup_window/first_paint_probe.h"
 
-#include "Unit1.h"
-#include "application.h"
-#include "message_box.h"
+#include "ui/Unit1.h"
+#include "app/application.h"
+#include "ui/message_box.h"
 
 int main(int argc, char** argv) {
     pl::TQtMessageBoxes messageBoxes;

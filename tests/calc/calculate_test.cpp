@@ -1,6 +1,6 @@
-#include "calculate.h"
-#include "errors.h"
-#include "recording_reporter.h"
+#include "calc/calculate.h"
+#include "calc/errors.h"
+#include "tests/support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "model.h"
-#include "numbers.h"
-#include "recording_reporter.h"
+#include "calc/errors.h"
+#include "calc/model.h"
+#include "calc/numbers.h"
+#include "tests/support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "numbers.h"
+#include "calc/errors.h"
+#include "calc/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "units.h"
+#include "calc/units.h"
 
 #include <gtest/gtest.h>
 

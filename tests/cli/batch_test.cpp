@@ -1,9 +1,9 @@
 // pressure-loss-cli batch, run for real on CSV tables: columns by name, cells passed through, a row
 // with an error among good ones, unreadable input, and large inputs streamed row for row.
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
-#include "choices.h"
-#include "evaluation.h"
+#include "cli/options/choices.h"
+#include "cli/options/evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // pressure-loss-cli calc, units, --help and --version, run for real: output, diagnostics, exit status.
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The CSV reader on whole inputs, fed in pieces of every awkward size so that records straddle
 // the reads and outgrow the buffer.
-#include "csv_reader.h"
+#include "cli/text/csv_reader.h"
 
 #include <gtest/gtest.h>
 

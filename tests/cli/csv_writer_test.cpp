@@ -1,5 +1,5 @@
 // CSV output: quotes only where a field needs them, and fields already written as CSV kept.
-#include "csv_writer.h"
+#include "cli/text/csv_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // From labels to the calculation: each label reaches the calculation as the right list position,
 // the result is exactly the calculation's, and of several faults the calculation's order decides
 // which one is reported.
-#include "evaluation.h"
+#include "cli/options/evaluation.h"
 
-#include "calculate.h"
-#include "errors.h"
-#include "report_list.h"
+#include "calc/calculate.h"
+#include "calc/errors.h"
+#include "calc/report_list.h"
 
 #include <gtest/gtest.h>
 

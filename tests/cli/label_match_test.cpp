@@ -1,6 +1,6 @@
 // Unit labels as users type them: trailing blanks, case, "." for "·", empty for the default.
-#include "choices.h"
-#include "label_match.h"
+#include "cli/options/choices.h"
+#include "cli/options/label_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The table and curve commands and the range notes of calc and batch, run as the real program.
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 // Calculate through real clicks on the window: the result written into Edit5, errors shown by
 // the application's error box with Edit5 kept, the caliber and unit messages, the power
 // function's reports, and the decimal separator following the window's locale.
-#include "recorded_application.h"
-#include "test_window.h"
+#include "tests/ui/recorded_application.h"
+#include "tests/ui/test_window.h"
 
-#include "decimal_separator.h"
-#include "error_box.h"
-#include "combo_box.h"
+#include "ui/decimal_separator.h"
+#include "app/error_box.h"
+#include "ui/combo_box.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The editable list on its own: completion, the events it raises and when, and the selected
 // position set from the program, driven by real key, mouse and focus events.
-#include "combo_box.h"
-#include "event_log.h"
-#include "user_input.h"
-#include "units.h"
+#include "ui/combo_box.h"
+#include "tests/ui/event_log.h"
+#include "tests/ui/user_input.h"
+#include "calc/units.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The application's error display: the text and title rules, exceptions escaping a dispatched
 // event shown and the loop going on, and a failure while the window is built shown and ending.
-#include "recorded_application.h"
+#include "tests/ui/recorded_application.h"
 
-#include "error_box.h"
-#include "errors.h"
+#include "app/error_box.h"
+#include "calc/errors.h"
 
 #include <QIcon>
 #include <QTimer>

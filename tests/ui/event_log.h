@@ -2,7 +2,7 @@
 // whole sequences.
 #pragma once
 
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // The focus walk by real Tab and Shift+Tab presses, wrapping at both ends; the checked radio
 // button is the group's only stop; Enter presses only a focused button; Escape presses nothing.
-#include "test_window.h"
+#include "tests/ui/test_window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

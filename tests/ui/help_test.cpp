@@ -1,12 +1,12 @@
 // The help message: its 13 lines, the column rules of the credit and signature lines, and the
 // box that the About/Help button shows without touching the window's contents.
-#include "shown_form.h"
+#include "tests/ui/shown_form.h"
 
-#include "help_text.h"
+#include "ui/help_text.h"
 
 #include <QLineEdit>
 
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
 namespace pl {
 namespace {

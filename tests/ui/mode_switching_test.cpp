@@ -1,12 +1,12 @@
 // Switching between dynamic and kinematic viscosity entry in the real window, by real clicks,
 // keys and focus moves: what each switch empties, locks, greys and selects, how the events of the
 // kinematic unit list undo every selection in dynamic mode, and what the calculation reads.
-#include "recorded_application.h"
-#include "test_window.h"
-#include "user_input.h"
+#include "tests/ui/recorded_application.h"
+#include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
 
-#include "combo_box.h"
-#include "system_colors.h"
+#include "ui/combo_box.h"
+#include "ui/system_colors.h"
 
 #include <QLineEdit>
 

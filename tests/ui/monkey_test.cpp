@@ -2,12 +2,12 @@
 // real window, with its boxes recorded; after every event the viscosity invariants hold: one
 // radio button checked, in dynamic mode no kinematic selection and an empty Edit3, in kinematic
 // mode an empty read-only Edit2, and every list position inside its list.
-#include "recorded_application.h"
-#include "test_window.h"
-#include "user_input.h"
+#include "tests/ui/recorded_application.h"
+#include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
 
-#include "combo_box.h"
-#include "radio_button.h"
+#include "ui/combo_box.h"
+#include "ui/radio_button.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

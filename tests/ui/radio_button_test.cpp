@@ -1,10 +1,10 @@
 // The two viscosity radio buttons as one group in the real window: a click on the unchecked one
 // checks it, unchecks the other and then raises its OnClick; a click on the checked one changes
 // nothing and raises nothing; arrow keys move the check like a click.
-#include "test_window.h"
-#include "user_input.h"
+#include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
 
-#include "radio_button.h"
+#include "ui/radio_button.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // Real QMessageBox dialogs: the facility's box as the user sees it, and the error box of the
 // application giving the focus back to the control that had it.
-#include "shown_form.h"
+#include "tests/ui/shown_form.h"
 
-#include "application.h"
+#include "app/application.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

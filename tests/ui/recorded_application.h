@@ -2,8 +2,8 @@
 // window's boxes both go to one recorder, which the test object receives.
 #pragma once
 
-#include "application.h"
-#include "recording_message_boxes.h"
+#include "app/application.h"
+#include "tests/ui/recording_message_boxes.h"
 
 #include <QTest>
 

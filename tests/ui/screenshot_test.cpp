@@ -1,5 +1,5 @@
 // Writes a picture of the main window as it opens, for the README and for looking at.
-#include "shown_form.h"
+#include "tests/ui/shown_form.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -2,9 +2,9 @@
 // found by name.
 #pragma once
 
-#include "Unit1.h"
-#include "combo_box.h"
-#include "recording_message_boxes.h"
+#include "ui/Unit1.h"
+#include "ui/combo_box.h"
+#include "tests/ui/recording_message_boxes.h"
 
 #include <QLineEdit>
 #include <QTest>

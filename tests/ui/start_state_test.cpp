@@ -1,10 +1,10 @@
 // The main window as it opens: place, size, every control's parent, geometry, caption, items,
 // start selection, colours and fonts, the stacking order, and resizing without moving anything.
-#include "test_window.h"
+#include "tests/ui/test_window.h"
 
-#include "model.h"
-#include "system_colors.h"
-#include "units.h"
+#include "calc/model.h"
+#include "ui/system_colors.h"
+#include "calc/units.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
 namespace pl {
 namespace {

@@ -2,8 +2,8 @@
 // cleanup() with a check that no top-level window was left open; used like a pointer in between.
 #pragma once
 
-#include "recording_message_boxes.h"
-#include "shown_form.h"
+#include "tests/ui/recording_message_boxes.h"
+#include "tests/ui/shown_form.h"
 
 #include <QApplication>
 #include <QTest>

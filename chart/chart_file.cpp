@@ -1,0 +1,103 @@
+#include "chart/chart.h"
+
+#include "chart/chart_painter.h"
+#include "chart/png_encoding.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QString>
+#include <QSvgGenerator>
+
+#include <cstdio>
+#include <optional>
+
+namespace pl {
+
+namespace {
+
+// Qt's notices while a chart is drawn (such as a missing runtime directory) say nothing to a
+// command-line user; critical and fatal messages still get through.
+void dropNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// Fonts need the application object; a command-line program has none, and no display either.
+class TGuiScope {
+public:
+    TGuiScope() : m_previousHandler(qInstallMessageHandler(dropNotices))
+    {
+        if (QGuiApplication::instance() != nullptr)
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_application.emplace(m_argc, m_argv);
+    }
+    ~TGuiScope()
+    {
+        m_application.reset();
+        qInstallMessageHandler(m_previousHandler);
+    }
+    TGuiScope(const TGuiScope&) = delete;
+    TGuiScope& operator=(const TGuiScope&) = delete;
+
+private:
+    QtMessageHandler m_previousHandler;
+    char m_name[18] = "pressure-loss-cli";
+    char* m_argv[2] = {m_name, nullptr};
+    int m_argc = 1;
+    std::optional<QGuiApplication> m_application;
+};
+
+bool paintSvg(const TChart& chart, QSaveFile& file)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(QSize(chart.Width, chart.Height));
+    generator.setViewBox(QRect(0, 0, chart.Width, chart.Height));
+    generator.setTitle(QString::fromStdString(chart.Title));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintChart(painter, chart);
+    return painter.end();
+}
+
+bool paintPng(const TChart& chart, QSaveFile& file)
+{
+    QImage image(chart.Width, chart.Height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintChart(painter, chart);
+    painter.end();
+    const QByteArray png = EncodePng(image);
+    return !png.isEmpty() && file.write(png) == png.size();
+}
+
+std::string failure(const std::string& path, const QSaveFile& file)
+{
+    return "cannot write '" + path + "': " + file.errorString().toStdString();
+}
+
+} // namespace
+
+std::string WriteChart(const TChart& chart, const std::string& path, TChartFormat format)
+{
+    const TGuiScope gui;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(path, file);
+    const bool painted = format == TChartFormat::Svg ? paintSvg(chart, file) : paintPng(chart, file);
+    if (!painted) {
+        file.cancelWriting();
+        return "cannot write '" + path + "': the chart could not be drawn";
+    }
+    if (!file.commit())
+        return failure(path, file);
+    return {};
+}
+
+} // namespace pl

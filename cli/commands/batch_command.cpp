@@ -1,0 +1,212 @@
+#include "cli/commands/batch_command.h"
+
+#include "cli/text/csv_reader.h"
+#include "cli/text/csv_writer.h"
+#include "cli/options/evaluation.h"
+#include "cli/exit_status.h"
+#include "sizing/range_warnings.h"
+#include "cli/text/text_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace pl {
+
+namespace {
+
+struct TColumn {
+    std::string_view Name;
+    std::string_view TLabeledInput::*Field;
+};
+
+constexpr std::array<TColumn, 9> Columns{{
+    {"caliber", &TLabeledInput::Caliber},
+    {"density", &TLabeledInput::Density},
+    {"density_unit", &TLabeledInput::DensityUnit},
+    {"flow", &TLabeledInput::Flow},
+    {"flow_unit", &TLabeledInput::FlowUnit},
+    {"viscosity_mode", &TLabeledInput::Mode},
+    {"viscosity", &TLabeledInput::Viscosity},
+    {"viscosity_unit", &TLabeledInput::ViscosityUnit},
+    {"pressure_unit", &TLabeledInput::PressureUnit},
+}};
+
+constexpr std::string_view StandardInputName = "standard input";
+
+// The power function's reports of one row, joined by "; ".
+class TJoiningReporter final : public TPowReporter {
+public:
+    void Report(const std::string& message) override { AppendListed(m_text, message, "; "); }
+    void Clear() { m_text.clear(); }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+class TUnreadableInput : public std::runtime_error {
+public:
+    TUnreadableInput(const std::string& what, int error)
+        : std::runtime_error(what + ": " + std::generic_category().message(error))
+    {
+    }
+};
+
+// Reads through a file descriptor so that rows are calculated as soon as they arrive.
+class TInputFile {
+public:
+    TInputFile(std::string_view path, const std::string& name)
+        : m_name(name), m_fd(path == "-" ? STDIN_FILENO : ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            throw TUnreadableInput("cannot open " + m_name, errno);
+    }
+    ~TInputFile()
+    {
+        if (m_fd != STDIN_FILENO)
+            ::close(m_fd);
+    }
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t size) const
+    {
+        for (;;) {
+            const ssize_t read = ::read(m_fd, buffer, size);
+            if (read >= 0)
+                return std::size_t(read);
+            if (errno != EINTR)
+                throw TUnreadableInput("cannot read " + m_name, errno);
+        }
+    }
+
+private:
+    std::string m_name;
+    int m_fd;
+};
+
+// Where each required column is in the header; throws TCsvError naming what is missing or doubled.
+std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::string_view>& header, long line)
+{
+    std::array<std::size_t, Columns.size()> positions{};
+    std::string missing;
+    for (std::size_t c = 0; c < Columns.size(); ++c) {
+        const auto found = std::find(header.begin(), header.end(), Columns[c].Name);
+        if (found == header.end()) {
+            AppendListed(missing, "'" + std::string(Columns[c].Name) + "'", ", ");
+            continue;
+        }
+        if (std::find(found + 1, header.end(), Columns[c].Name) != header.end())
+            throw TCsvError(line, "column '" + std::string(Columns[c].Name) + "' appears more than once");
+        positions[c] = std::size_t(found - header.begin());
+    }
+    if (!missing.empty())
+        throw TCsvError(line, "the header lacks the column(s) " + missing);
+    return positions;
+}
+
+class TBatch {
+public:
+    TBatch(std::FILE* output, const TChoices& choices, bool rangeWarnings)
+        : m_writer(output), m_evaluator(choices), m_rangeWarnings(rangeWarnings)
+    {
+    }
+
+    // Returns whether every row was calculated.
+    bool Run(TCsvReader& reader)
+    {
+        std::vector<std::string_view> fields;
+        if (!reader.Next(fields))
+            throw TCsvError(1, "there is no header row");
+        const std::array<std::size_t, Columns.size()> positions = FindColumns(fields, reader.RecordLine());
+        const std::size_t headerSize = fields.size();
+        m_writer.CsvFields(reader.Raw());
+        for (const std::string_view name : {"loss", "warnings", "error"})
+            m_writer.Field(name);
+        if (m_rangeWarnings)
+            m_writer.Field("range_warning");
+        m_writer.EndRecord();
+
+        bool allCalculated = true;
+        while (reader.Next(fields)) {
+            if (fields.size() == headerSize) {
+                TLabeledInput labeled;
+                for (std::size_t c = 0; c < Columns.size(); ++c)
+                    labeled.*Columns[c].Field = fields[positions[c]];
+                m_reporter.Clear();
+                m_evaluator.Evaluate(labeled, m_reporter, m_result);
+            } else {
+                m_reporter.Clear();
+                m_result.Failed = true;
+                m_result.Text = "the row has " + std::to_string(fields.size()) + " fields where the header has " +
+                                std::to_string(headerSize);
+            }
+            WriteRow(reader.Raw(), fields.size(), headerSize);
+            allCalculated = allCalculated && !m_result.Failed;
+        }
+        m_writer.Flush();
+        return allCalculated;
+    }
+
+    // Whatever rows were finished before the input turned out unreadable.
+    void Flush() { m_writer.Flush(); }
+
+private:
+    // The input's cells go out as they came in, already CSV; short rows are padded so that the
+    // added columns stay under their headings.
+    void WriteRow(std::string_view raw, std::size_t fieldCount, std::size_t headerSize)
+    {
+        m_writer.CsvFields(raw);
+        for (std::size_t c = fieldCount; c < headerSize; ++c)
+            m_writer.Field({});
+        m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
+        m_writer.Field(m_reporter.Text());
+        m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
+        if (m_rangeWarnings) {
+            const std::string notes =
+                m_result.Failed ? std::string() : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text), "; ");
+            m_writer.Field(notes);
+        }
+        m_writer.EndRecord();
+    }
+
+    TCsvWriter m_writer;
+    TEvaluator m_evaluator;
+    TJoiningReporter m_reporter;
+    TEvaluation m_result;
+    bool m_rangeWarnings;
+};
+
+} // namespace
+
+int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices)
+{
+    const std::string inputName(inputPath == "-" ? StandardInputName : inputPath);
+    try {
+        const TInputFile input(inputPath, inputName);
+        TCsvReader reader([&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
+        TBatch batch(output, choices, rangeWarnings);
+        try {
+            return batch.Run(reader) ? ExitSuccess : ExitFailure;
+        } catch (const TCsvError&) {
+            batch.Flush();
+            throw;
+        }
+    } catch (const TCsvError& error) {
+        std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(), error.what());
+        return ExitUsage;
+    } catch (const TUnreadableInput& error) {
+        std::fprintf(diagnostics, "error: %s\n", error.what());
+        return ExitUsage;
+    }
+}
+
+} // namespace pl

@@ -1,0 +1,60 @@
+#include "cli/commands/table_command.h"
+
+#include "cli/commands/calc_command.h"
+#include "cli/options/calc_options.h"
+#include "sizing/display_number.h"
+#include "cli/exit_status.h"
+#include "cli/options/medium_text.h"
+#include "cli/options/own_options.h"
+#include "sizing/sizing_table.h"
+#include "cli/text/table_output.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pl {
+
+namespace {
+
+constexpr std::array<std::string_view, 1> WithoutCalc{"--caliber"};
+constexpr std::array<std::string_view, 2> Own{"--max-loss", "--format"};
+constexpr std::array<std::string_view, 3> Formats{"text", "csv", "json"};
+
+TTableFormat tableFormat(const TCommandOptions& options)
+{
+    const std::string_view format = OptionChoice("--format", SingleOption(options, "--format").value_or("text"), Formats);
+    return format == "csv" ? TTableFormat::Csv : format == "json" ? TTableFormat::Json : TTableFormat::Text;
+}
+
+} // namespace
+
+int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices)
+{
+    const TCommandOptions options = ParseCommandOptions(args, "table", WithoutCalc, Own);
+    CheckMediumOptions(options.Calc, "table", true);
+    const TTableFormat format = tableFormat(options);
+    const std::optional<std::string_view> maxLossText = SingleOption(options, "--max-loss");
+    const std::optional<double> maxLoss =
+        maxLossText ? std::optional<double>(OptionNumber("--max-loss", *maxLossText)) : std::nullopt;
+
+    TLossInput medium;
+    AssignLossInput(choices, CheckedInput(options.Calc, choices), medium);
+    const TSizingTable table = SizingTable(medium, maxLoss);
+
+    TTableHeading heading;
+    heading.Medium = DescribeMedium(choices, medium);
+    heading.Flow = WrittenValue(medium.FlowText);
+    heading.FlowPos = medium.FlowPos;
+    heading.PressureUnit = UnitLabel(choices.Pressure, medium.PressurePos);
+    heading.MaxLoss = maxLossText ? WrittenValue(*maxLossText) : std::string_view();
+    WriteTable(table, heading, format, output);
+    const bool noFit = maxLoss && !table.Smallest;
+    if (noFit && format != TTableFormat::Text)
+        std::fprintf(diagnostics, "%s\n", TableVerdict(table, heading).c_str());
+    const bool anyFailed =
+        std::any_of(table.Rows.begin(), table.Rows.end(), [](const TSizingRow& row) { return row.Failed; });
+    return noFit || anyFailed ? ExitFailure : ExitSuccess;
+}
+
+} // namespace pl

@@ -1,0 +1,119 @@
+#include "cli/options/label_match.h"
+
+#include <utility>
+
+namespace pl {
+
+namespace {
+
+constexpr std::string_view MiddleDot = "\xC2\xB7";
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool IsMiddleDotAt(std::string_view text, std::size_t i)
+{
+    return text[i] == MiddleDot[0] && i + 1 < text.size() && text[i + 1] == MiddleDot[1];
+}
+
+// Rather than operator==, whose memcmp call costs more than this loop over a label of a few
+// bytes; a batch compares every unit cell (operator== here: a tenth more instructions a row).
+bool SameBytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Compares text with a folded label without building the folded text. Byte by byte, with no
+// library calls: this runs for every unit cell of a batch.
+bool FoldedEquals(std::string_view text, std::string_view folded)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < text.size() && j < folded.size()) {
+        if (IsMiddleDotAt(text, i)) {
+            if (folded[j] != '.')
+                return false;
+            i += MiddleDot.size();
+        } else {
+            if (LowerAscii(text[i]) != folded[j])
+                return false;
+            ++i;
+        }
+        ++j;
+    }
+    return i == text.size() && j == folded.size();
+}
+
+} // namespace
+
+std::string_view TrimTrailingBlanks(std::string_view text)
+{
+    std::size_t size = text.size();
+    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t'))
+        --size;
+    return text.substr(0, size);
+}
+
+std::string FoldLabel(std::string_view text)
+{
+    text = TrimTrailingBlanks(text);
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsMiddleDotAt(text, i)) {
+            folded += '.';
+            i += MiddleDot.size() - 1;
+        } else {
+            folded += LowerAscii(text[i]);
+        }
+    }
+    return folded;
+}
+
+TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
+{
+    for (const std::string& label : labels) {
+        m_trimmed.emplace_back(TrimTrailingBlanks(label));
+        m_folded.push_back(FoldLabel(label));
+        const int pos = int(m_trimmed.size()) - 1;
+        for (auto [bySize, size] : {std::pair{&m_byTrimmedSize, m_trimmed.back().size()},
+                                    std::pair{&m_byFoldedSize, m_folded.back().size()}}) {
+            if (bySize->size() <= size)
+                bySize->resize(size + 1);
+            (*bySize)[size].push_back(pos);
+        }
+    }
+}
+
+int TLabelMatcher::Find(std::string_view text) const
+{
+    text = TrimTrailingBlanks(text);
+    if (text.size() < m_byTrimmedSize.size())
+        for (const int pos : m_byTrimmedSize[text.size()])
+            if (SameBytes(text, m_trimmed[pos]))
+                return pos;
+    return FindFolded(text);
+}
+
+// Apart from Find, so that the common exact match stays a short call.
+int TLabelMatcher::FindFolded(std::string_view text) const
+{
+    std::size_t foldedSize = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsMiddleDotAt(text, i))
+            foldedSize -= MiddleDot.size() - 1;
+    if (foldedSize < m_byFoldedSize.size())
+        for (const int pos : m_byFoldedSize[foldedSize])
+            if (FoldedEquals(text, m_folded[pos]))
+                return pos;
+    return -1;
+}
+
+} // namespace pl

@@ -1,0 +1,202 @@
+#include "cli/text/table_output.h"
+
+#include "cli/text/csv_writer.h"
+#include "sizing/display_number.h"
+#include "sizing/flow_conversion.h"
+#include "sizing/range_warnings.h"
+#include "cli/text/text_list.h"
+#include "cli/text/text_table.h"
+#include "calc/units.h"
+
+namespace pl {
+
+namespace {
+
+std::string caliberLabel(int caliber)
+{
+    return std::string(CaliberCurves[caliber].Label);
+}
+
+// The range's ends in the flow unit, exactly; an end that is not there is empty.
+std::pair<std::string, std::string> rangeEnds(const TSizingRow& row, int flowPos)
+{
+    if (!row.Range)
+        return {};
+    return {ExactNumber(FlowInUnit(row.Range->Lower, flowPos)),
+            row.Range->HasUpper() ? ExactNumber(FlowInUnit(row.Range->Upper, flowPos)) : std::string()};
+}
+
+void writeText(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
+{
+    const bool limited = !heading.MaxLoss.empty();
+    std::vector<TAlign> aligns{TAlign::Left, TAlign::Right, TAlign::Left, TAlign::Left};
+    std::vector<std::string> titles{"caliber", "loss (" + heading.PressureUnit + ")", "increasing range", "flow inside"};
+    if (limited) {
+        aligns.push_back(TAlign::Left);
+        titles.push_back("within " + heading.MaxLoss + " " + heading.PressureUnit);
+    }
+    aligns.push_back(TAlign::Left);
+    titles.push_back("notes");
+
+    TTextTable text(aligns);
+    text.AddRow(titles);
+    for (const TSizingRow& row : table.Rows) {
+        std::vector<std::string> cells{caliberLabel(row.Caliber) + " mm", row.Failed ? "" : row.Loss,
+                                       DescribeRange(row.Range, heading.FlowPos), row.InRange ? "yes" : "no"};
+        if (limited)
+            cells.push_back(row.MeetsLimit ? "yes" : "no");
+        cells.push_back(row.Failed ? "error: " + row.Loss : Joined(row.Warnings, "; "));
+        text.AddRow(std::move(cells));
+    }
+    std::string body = "Pressure loss at " + heading.Flow + " " + FlowUnitLabel(heading.FlowPos) + ", " + heading.Medium +
+                       "\n\n" + text.Text();
+    if (limited) {
+        body += '\n';
+        body += TableVerdict(table, heading);
+        body += '\n';
+    }
+    std::fputs(body.c_str(), output);
+}
+
+void writeCsv(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
+{
+    const bool limited = !heading.MaxLoss.empty();
+    TCsvWriter csv(output);
+    for (const std::string_view name : {"caliber", "loss", "warnings", "error", "in_range", "range_from", "range_to"})
+        csv.Field(name);
+    if (limited) {
+        csv.Field("meets_limit");
+        csv.Field("smallest_fit");
+    }
+    csv.EndRecord();
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        const TSizingRow& row = table.Rows[i];
+        const auto [from, to] = rangeEnds(row, heading.FlowPos);
+        csv.Field(caliberLabel(row.Caliber));
+        csv.Field(row.Failed ? "" : row.Loss);
+        csv.Field(Joined(row.Warnings, "; "));
+        csv.Field(row.Failed ? row.Loss : "");
+        csv.Field(row.InRange ? "true" : "false");
+        csv.Field(from);
+        csv.Field(to);
+        if (limited) {
+            csv.Field(row.MeetsLimit ? "true" : "false");
+            csv.Field(table.Smallest == row.Caliber ? "true" : "false");
+        }
+        csv.EndRecord();
+    }
+    csv.Flush();
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// A JSON object written field by field; separator goes between fields.
+class TJsonObject {
+public:
+    explicit TJsonObject(std::string_view separator) : m_separator(separator) {}
+
+    void Raw(std::string_view name, std::string_view value)
+    {
+        AppendListed(m_fields, jsonString(name), m_separator);
+        m_fields += ": ";
+        m_fields += value;
+    }
+    void Text(std::string_view name, std::string_view value) { Raw(name, jsonString(value)); }
+    void TextOrNull(std::string_view name, bool present, std::string_view value)
+    {
+        Raw(name, present ? jsonString(value) : "null");
+    }
+    void Bool(std::string_view name, bool value) { Raw(name, value ? "true" : "false"); }
+
+    std::string Closed(std::string_view open, std::string_view close) const
+    {
+        std::string text(open);
+        text += m_fields;
+        text += close;
+        return text;
+    }
+
+private:
+    std::string_view m_separator;
+    std::string m_fields;
+};
+
+std::string rowJson(const TSizingRow& row, const TTableHeading& heading)
+{
+    const auto [from, to] = rangeEnds(row, heading.FlowPos);
+    std::string warnings;
+    for (const std::string& warning : row.Warnings)
+        AppendListed(warnings, jsonString(warning), ", ");
+    TJsonObject object(", ");
+    object.Text("caliber", caliberLabel(row.Caliber));
+    object.TextOrNull("loss", !row.Failed, row.Loss);
+    object.Raw("warnings", "[" + warnings + "]");
+    object.TextOrNull("error", row.Failed, row.Loss);
+    object.Bool("in_range", row.InRange);
+    object.Raw("range_from", from.empty() ? "null" : from);
+    object.Raw("range_to", to.empty() ? "null" : to);
+    if (!heading.MaxLoss.empty())
+        object.Bool("meets_limit", row.MeetsLimit);
+    return object.Closed("{", "}");
+}
+
+void writeJson(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
+{
+    std::string rows;
+    for (const TSizingRow& row : table.Rows)
+        AppendListed(rows, rowJson(row, heading), ",\n    ");
+    TJsonObject object(",\n  ");
+    object.Text("flow", heading.Flow);
+    object.Text("flow_unit", FlowUnitLabel(heading.FlowPos));
+    object.Text("medium", heading.Medium);
+    object.Text("pressure_unit", heading.PressureUnit);
+    object.TextOrNull("max_loss", !heading.MaxLoss.empty(), heading.MaxLoss);
+    object.Raw("rows", "[\n    " + rows + "\n  ]");
+    object.TextOrNull("smallest_fit", table.Smallest.has_value(),
+                      table.Smallest ? caliberLabel(*table.Smallest) : std::string());
+    std::fputs(object.Closed("{\n  ", "\n}\n").c_str(), output);
+}
+
+} // namespace
+
+std::string TableVerdict(const TSizingTable& table, const TTableHeading& heading)
+{
+    const std::string limit = heading.MaxLoss + " " + heading.PressureUnit;
+    if (table.Smallest)
+        return "Smallest caliber within " + limit + " inside its increasing range: " + caliberLabel(*table.Smallest) +
+               " mm";
+    return "No caliber keeps the loss within " + limit + " inside its increasing range.";
+}
+
+void WriteTable(const TSizingTable& table, const TTableHeading& heading, TTableFormat format, std::FILE* output)
+{
+    switch (format) {
+    case TTableFormat::Text:
+        writeText(table, heading, output);
+        return;
+    case TTableFormat::Csv:
+        writeCsv(table, heading, output);
+        return;
+    case TTableFormat::Json:
+        writeJson(table, heading, output);
+        return;
+    }
+}
+
+} // namespace pl

@@ -1,0 +1,79 @@
+#include "cli/usage_text.h"
+
+namespace pl {
+
+std::string_view UsageText()
+{
+    return R"(Usage:
+  pressure-loss-cli calc --caliber MM --density VALUE [--density-unit UNIT]
+                         --flow VALUE [--flow-unit UNIT]
+                         (--dynamic VALUE [--dynamic-unit UNIT] |
+                          --kinematic VALUE [--kinematic-unit UNIT])
+                         [--pressure-unit UNIT]
+  pressure-loss-cli batch [--range-warnings] [FILE|-]
+  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
+                          [--format text|csv|json]
+  pressure-loss-cli curve --caliber MM [--caliber MM ...] CALC-OPTIONS-BUT-FLOW
+                          [--flow-max VALUE] [--points N] [--format csv]
+                          [--output FILE.svg|FILE.png] [--width PIXELS]
+                          [--height PIXELS]
+  pressure-loss-cli units
+  pressure-loss-cli --help | --version
+
+Calculates the pressure loss across a mass flow meter of the given caliber
+for a medium of the given density and viscosity at the given mass flow.
+
+calc    prints the pressure loss with three decimals ("." as the decimal
+        separator) and exits 0. Values are read exactly as given: blanks
+        (spaces) before and after a number are allowed, nothing else.
+        Defaults: kg/m3, t/h, mPa·s, mm2/s, kPa. "--name=VALUE" works too.
+batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
+        with a header row naming the columns caliber, density, density_unit,
+        flow, flow_unit, viscosity_mode (dynamic or kinematic), viscosity,
+        viscosity_unit and pressure_unit, in any order, plus any others.
+        Writes the table with the columns loss, warnings and error added,
+        one row for each input row; an empty unit cell takes the default.
+        --range-warnings adds a last column, range_warning, with the notes
+        calc gives on standard error about the increasing range.
+table   calculates every caliber (3 to 100 mm) at the flow and medium given,
+        one row each: the loss, the power function's reports, the curve's
+        increasing range (the flows where the loss grows with the flow) and
+        whether the flow lies inside it. --max-loss (in the pressure unit)
+        marks the calibers within the limit and names the smallest that
+        keeps it inside its increasing range; exit 1 when none does.
+curve   the loss of each --caliber over flows from 0 to --flow-max (in the
+        flow unit; default: where the first of the curves stops rising, or
+        where one reaches 100 kPa when none stops), at --points flows
+        (default 101): CSV on standard output, or with --output a chart
+        (SVG or PNG, 960 x 600 pixels unless --width and --height say
+        otherwise; add --format csv to get the CSV as well).
+units   lists the calibers and every unit list with positions and labels.
+
+calc notes on standard error when the flow lies outside the curve's
+increasing range, or the curve gives a negative loss; the result stands.
+
+Units are matched ignoring trailing blanks and tabs and the case of letters,
+and "." may stand for "·" (mPa.s for mPa·s).
+
+The power function's reports are shown as "warning: pow: DOMAIN error" on
+standard error (calc) or in the warnings column (batch); the calculation
+goes on.
+
+Exit status:
+  0  the result was calculated (batch: every row)
+  1  a calculation error (batch: a row with an error), shown as
+     "error: MESSAGE" (batch: in the error column)
+  2  a usage error, or batch input that cannot be read (no header row,
+     a missing column, malformed quoting: the message names the line)
+
+Example:
+  pressure-loss-cli calc --caliber 25 --density 998.2 --flow 10 --dynamic 1.005
+)";
+}
+
+std::string_view VersionText()
+{
+    return "pressure-loss-cli " PL_VERSION "\n";
+}
+
+} // namespace pl

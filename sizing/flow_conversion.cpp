@@ -1,0 +1,19 @@
+#include "sizing/flow_conversion.h"
+
+#include "sizing/command_line_separator.h"
+#include "calc/numbers.h"
+#include "calc/units.h"
+
+namespace pl {
+
+double FlowTph(std::string_view text, int flowPos)
+{
+    return FlowTonnesPerHour(ReadValue(text, CommandLineSeparator), flowPos);
+}
+
+double FlowInUnit(double tph, int flowPos)
+{
+    return tph * TimeUnits[flowPos % 3].Factor / MassUnits[flowPos / 3].Factor;
+}
+
+} // namespace pl

@@ -1,0 +1,106 @@
+#include "sizing/loss_curve.h"
+
+#include "sizing/command_line_separator.h"
+#include "sizing/display_number.h"
+#include "calc/errors.h"
+#include "sizing/flow_conversion.h"
+#include "sizing/medium_check.h"
+#include "calc/report_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pl {
+
+namespace {
+
+constexpr double SpanLossKPa = 100;
+constexpr double SearchLimitTph = 1e6;
+
+// The flow (t/h) past the start of the rising range where the reference loss reaches
+// SpanLossKPa, found by halving; the search gives up at SearchLimitTph, far below any flow at
+// which the power function would report.
+double flowReachingSpanLoss(int caliber, const TIncreasingRange& range)
+{
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
+    auto referenceLoss = [&](double r) { return WaterLossKPa(caliber, r, reporter); };
+    double lo = range.Lower;
+    double hi = std::max(1.0, 2 * lo);
+    while (referenceLoss(hi) < SpanLossKPa && hi < SearchLimitTph)
+        hi *= 2;
+    if (referenceLoss(hi) < SpanLossKPa)
+        return SearchLimitTph;
+    for (int i = 0; i < 100; ++i) {
+        const double middle = lo + (hi - lo) / 2;
+        (referenceLoss(middle) < SpanLossKPa ? lo : hi) = middle;
+    }
+    return hi;
+}
+
+void addOnce(std::vector<std::string>& list, std::vector<std::string>& reports)
+{
+    for (std::string& report : reports)
+        if (std::find(list.begin(), list.end(), report) == list.end())
+            list.push_back(std::move(report));
+    reports.clear();
+}
+
+} // namespace
+
+double DefaultFlowMax(std::span<const int> calibers, int flowPos)
+{
+    double smallestUpper = std::numeric_limits<double>::infinity();
+    double smallestReach = std::numeric_limits<double>::infinity();
+    for (int caliber : calibers) {
+        const std::optional<TIncreasingRange> range = IncreasingRange(CaliberCurves[caliber]);
+        if (range && range->HasUpper())
+            smallestUpper = std::min(smallestUpper, range->Upper);
+        else
+            smallestReach = std::min(smallestReach,
+                                     flowReachingSpanLoss(caliber, range.value_or(TIncreasingRange{})));
+    }
+    return FlowInUnit(std::isfinite(smallestUpper) ? smallestUpper : smallestReach, flowPos);
+}
+
+TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax, int points)
+{
+    TLossCurves curves;
+    curves.Flows.reserve(points);
+    curves.FlowTexts.reserve(points);
+    for (int i = 0; i < points; ++i) {
+        // The last flow is flowMax itself, not a sum of steps.
+        const double flow = i + 1 == points ? flowMax : flowMax * i / (points - 1);
+        curves.Flows.push_back(flow);
+        curves.FlowTexts.push_back(ExactNumber(flow));
+    }
+
+    TLossInput input = medium;
+    input.FlowText = curves.FlowTexts.front();
+    CheckMedium(input);
+
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
+    for (int caliber : calibers) {
+        TCurveLine& line = curves.Lines.emplace_back();
+        line.Caliber = caliber;
+        line.Range = IncreasingRange(CaliberCurves[caliber]);
+        line.Losses.reserve(points);
+        input.CaliberPos = caliber;
+        for (const std::string& flowText : curves.FlowTexts) {
+            input.FlowText = flowText;
+            try {
+                line.Losses.push_back(CalculateLoss(input, CommandLineSeparator, reporter).Text);
+            } catch (const Exception& error) {
+                line.Losses.emplace_back();
+                if (line.Failures++ == 0)
+                    line.FirstError = error.Message();
+            }
+            addOnce(line.Warnings, reports);
+        }
+    }
+    return curves;
+}
+
+} // namespace pl

@@ -1,0 +1,39 @@
+// Loss curves: the loss of chosen calibers over a span of flows for one medium, every point
+// calculated by CalculateLoss from the flow text it is listed with.
+#pragma once
+
+#include "calc/calculate.h"
+#include "sizing/increasing_range.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pl {
+
+struct TCurveLine {
+    int Caliber = 0;                       // position in CaliberCurves
+    std::optional<TIncreasingRange> Range; // t/h
+    std::vector<std::string> Losses;       // one result text per flow; empty where an error stopped it
+    std::vector<std::string> Warnings;     // the power function's reports, each once
+    int Failures = 0;                      // points stopped by an arithmetic error
+    std::string FirstError;                // the message of the first of them
+};
+
+struct TLossCurves {
+    std::vector<double> Flows;          // in the medium's flow unit, evenly spaced from 0
+    std::vector<std::string> FlowTexts; // the exact texts the points were calculated with
+    std::vector<TCurveLine> Lines;      // in the order the calibers were asked for
+};
+
+// Where the default span ends, in the unit at flowPos: the smallest upper end of the calibers'
+// increasing ranges; when none has one, the smallest flow at which a reference curve reaches
+// 100 kPa (1 bar), a loss a meter is hardly run beyond.
+double DefaultFlowMax(std::span<const int> calibers, int flowPos);
+
+// points (at least 2) flows from 0 to flowMax in the medium's flow unit; the medium's own flow
+// text is not used. Throws the calculation's exception when the medium's entries cannot be read.
+TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax, int points);
+
+} // namespace pl

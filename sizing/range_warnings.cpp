@@ -1,0 +1,60 @@
+#include "sizing/range_warnings.h"
+
+#include "sizing/display_number.h"
+#include "sizing/flow_conversion.h"
+#include "calc/units.h"
+
+#include <initializer_list>
+
+namespace pl {
+
+namespace {
+
+// One text from its pieces (appending also keeps GCC 12's restrict warning about chains of
+// string operator+ away).
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+} // namespace
+
+std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flowPos)
+{
+    if (!range)
+        return "none";
+    const std::string unit = FlowUnitLabel(flowPos);
+    const std::string lower = ShortNumber(FlowInUnit(range->Lower, flowPos));
+    if (!range->HasUpper())
+        return joined({"from ", lower, " ", unit, " on"});
+    return joined({"from ", lower, " to ", ShortNumber(FlowInUnit(range->Upper, flowPos)), " ", unit});
+}
+
+std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText)
+{
+    std::vector<std::string> warnings;
+    const TCaliberCurve& curve = CaliberCurves[input.CaliberPos];
+    const std::string caliber = joined({"the ", curve.Label, " mm curve"});
+    const std::string unit = FlowUnitLabel(input.FlowPos);
+    const std::string flow = joined({WrittenValue(input.FlowText), " ", unit});
+
+    const std::optional<TIncreasingRange> range = IncreasingRange(curve);
+    const double r = FlowTph(input.FlowText, input.FlowPos);
+    if (!range) {
+        warnings.push_back(joined({caliber, " does not rise at any flow"}));
+    } else if (r < range->Lower) {
+        const std::string lower = ShortNumber(FlowInUnit(range->Lower, input.FlowPos));
+        warnings.push_back(joined({flow, " is below ", caliber, "'s increasing range (from ", lower, " ", unit, ")"}));
+    } else if (r > range->Upper) {
+        const std::string upper = ShortNumber(FlowInUnit(range->Upper, input.FlowPos));
+        warnings.push_back(joined({flow, " is beyond ", caliber, "'s increasing range (up to ", upper, " ", unit, ")"}));
+    }
+    if (resultText.starts_with('-'))
+        warnings.push_back(joined({caliber, " gives a negative loss at ", flow}));
+    return warnings;
+}
+
+} // namespace pl

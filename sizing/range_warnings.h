@@ -1,0 +1,23 @@
+// Notes on a calculated loss that the curve cannot vouch for: the flow lies outside the curve's
+// increasing range, or the curve gives a negative loss. They never change the result.
+#pragma once
+
+#include "calc/calculate.h"
+#include "sizing/increasing_range.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pl {
+
+// For a calculation of input that showed resultText; empty when there is nothing to note.
+// Flows are stated in the input's flow unit, e.g. "12 t/h is beyond the 6 mm curve's increasing
+// range (up to 5.25 t/h)".
+std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText);
+
+// "from 0.0893 to 62.8 t/h", "from 0 t/h on", "none": a range stated in the unit at flowPos.
+std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flowPos);
+
+} // namespace pl

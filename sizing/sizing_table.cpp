@@ -1,0 +1,52 @@
+#include "sizing/sizing_table.h"
+
+#include "sizing/command_line_separator.h"
+#include "sizing/display_number.h"
+#include "calc/errors.h"
+#include "sizing/flow_conversion.h"
+#include "sizing/medium_check.h"
+#include "calc/report_list.h"
+
+namespace pl {
+
+namespace {
+
+void calculateRow(const TLossInput& input, TSizingRow& row)
+{
+    TReportList reports(row.Warnings);
+    try {
+        row.Loss = CalculateLoss(input, CommandLineSeparator, reports).Text;
+    } catch (const Exception& error) {
+        row.Failed = true;
+        row.Loss = error.Message();
+    }
+}
+
+} // namespace
+
+TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss)
+{
+    CheckMedium(medium);
+    const double r = FlowTph(medium.FlowText, medium.FlowPos);
+
+    TSizingTable table;
+    TLossInput input = medium;
+    for (int caliber = 0; caliber < int(CaliberCurves.size()); ++caliber) {
+        TSizingRow& row = table.Rows.emplace_back();
+        row.Caliber = caliber;
+        input.CaliberPos = caliber;
+        calculateRow(input, row);
+        row.Range = IncreasingRange(CaliberCurves[caliber]);
+        row.InRange = row.Range && row.Range->Contains(r);
+        if (!maxLoss)
+            continue;
+        const std::optional<double> shown = row.Failed ? std::nullopt : ShownValue(row.Loss);
+        row.MeetsLimit = shown && *shown <= *maxLoss;
+        // A negative loss is the curve's artefact, not a meter that fits.
+        if (!table.Smallest && row.MeetsLimit && row.InRange && *shown >= 0)
+            table.Smallest = caliber;
+    }
+    return table;
+}
+
+} // namespace pl

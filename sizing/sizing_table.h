@@ -1,0 +1,35 @@
+// The sizing table: every caliber at one flow and medium, each row calculated by CalculateLoss
+// itself, so that its loss reads exactly as the calc command shows it.
+#pragma once
+
+#include "calc/calculate.h"
+#include "sizing/increasing_range.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pl {
+
+struct TSizingRow {
+    int Caliber = 0;                       // position in CaliberCurves
+    bool Failed = false;                   // an arithmetic error stopped this caliber's calculation
+    std::string Loss;                      // the result text, or the error message when Failed
+    std::vector<std::string> Warnings;     // the power function's reports, in order
+    std::optional<TIncreasingRange> Range; // t/h
+    bool InRange = false;                  // the flow lies inside the increasing range
+    bool MeetsLimit = false;               // the loss shown is at most the limit (when one is given)
+};
+
+struct TSizingTable {
+    std::vector<TSizingRow> Rows;  // in caliber list order
+    std::optional<int> Smallest;   // the first row that fits the limit, when one is given
+};
+
+// medium: a calculation's input whose CaliberPos is ignored; its unit positions must select
+// entries. maxLoss is in the medium's pressure unit. A caliber fits when its loss is a number
+// from 0 up to maxLoss and the flow lies inside its increasing range. Throws the calculation's
+// exception when the medium's entries cannot be read, as that fails for every caliber alike.
+TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss);
+
+} // namespace pl

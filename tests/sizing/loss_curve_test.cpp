@@ -1,0 +1,111 @@
+// Loss curves: the flows they are calculated at, each point as the calculation shows it, and
+// where the default span ends.
+#include "sizing/loss_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace pl {
+namespace {
+
+class Silent final : public TPowReporter {
+public:
+    void Report(const std::string&) override {}
+};
+
+TLossInput medium()
+{
+    TLossInput input;
+    input.DensityText = "850";
+    input.DynamicText = "20";
+    return input;
+}
+
+double referenceLoss(int caliber, double r)
+{
+    const TCaliberCurve& c = CaliberCurves[caliber];
+    return c.A3 * r * r * r + c.A2 * r * r + c.A1 * r + c.A0;
+}
+
+TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
+{
+    const std::vector<int> calibers{2, 6, 9};
+    const TLossCurves curves = LossCurves(medium(), calibers, 60, 7);
+    EXPECT_EQ(curves.Flows, (std::vector<double>{0, 10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(curves.FlowTexts.front(), "0");
+    EXPECT_EQ(curves.FlowTexts.back(), "60");
+    ASSERT_EQ(curves.Lines.size(), calibers.size());
+    for (std::size_t l = 0; l < calibers.size(); ++l) {
+        const TCurveLine& line = curves.Lines[l];
+        EXPECT_EQ(line.Caliber, calibers[l]);
+        ASSERT_EQ(line.Losses.size(), 7u);
+        for (std::size_t i = 0; i < curves.FlowTexts.size(); ++i) {
+            TLossInput input = medium();
+            input.CaliberPos = line.Caliber;
+            input.FlowText = curves.FlowTexts[i];
+            Silent reporter;
+            EXPECT_EQ(line.Losses[i], CalculateLoss(input, '.', reporter).Text);
+        }
+    }
+    EXPECT_EQ(curves.Lines[1].Losses[1], "174.379"); // 25 mm at 10 t/h for this medium
+}
+
+TEST(LossCurves, TheLastFlowIsTheEndItselfAndTextsReadBackExactly)
+{
+    const double end = 5.252623760930322;
+    const TLossCurves curves = LossCurves(medium(), std::vector<int>{2}, end, 10000);
+    ASSERT_EQ(curves.Flows.size(), 10000u);
+    EXPECT_EQ(curves.Flows.back(), end);
+    for (std::size_t i = 0; i < curves.Flows.size(); i += 997)
+        EXPECT_EQ(std::stod(curves.FlowTexts[i]), curves.Flows[i]);
+}
+
+TEST(LossCurves, ErrorsAndReportsAreCountedPerCaliber)
+{
+    TLossInput negative = medium();
+    negative.DynamicText = "-1";
+    const TLossCurves nan = LossCurves(negative, std::vector<int>{0}, 1, 50);
+    EXPECT_EQ(nan.Lines[0].Warnings, std::vector<std::string>{"pow: DOMAIN error"});
+    EXPECT_EQ(nan.Lines[0].Failures, 0);
+
+    // Past 1.34e154 t/h both powers overflow: an invalid operation where A3 is negative.
+    const TLossCurves huge = LossCurves(medium(), std::vector<int>{0, 9}, 1e200, 3);
+    EXPECT_EQ(huge.Lines[0].Failures, 2);
+    EXPECT_EQ(huge.Lines[0].FirstError, "Invalid floating point operation");
+    EXPECT_EQ(huge.Lines[0].Losses[1], "");
+    EXPECT_EQ(huge.Lines[1].Failures, 0);
+    EXPECT_EQ(huge.Lines[1].Losses[2], "INF");
+}
+
+TEST(DefaultFlowMax, SmallestUpperEndOfTheRanges)
+{
+    // 6 mm turns over at 5.2526 t/h, 25 mm at 62.83 t/h; 50 mm never does.
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6, 2, 9}, 0), 5.252623760930322, 1e-12);
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6}, 0), 62.828768777781626, 1e-11);
+    // The same flow in kg/min: 62.83 t/h × 1000 kg/t × 0.016666666666667 h/min.
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6}, 4), 62.828768777781626 * 1000 * 0.016666666666667, 1e-8);
+}
+
+// Where a rising reference curve reaches 100 kPa, found here by halving.
+double crossing100(int caliber)
+{
+    double lo = 0;
+    double hi = 1e4;
+    for (int i = 0; i < 200; ++i)
+        (referenceLoss(caliber, lo + (hi - lo) / 2) < 100 ? lo : hi) = lo + (hi - lo) / 2;
+    return lo;
+}
+
+TEST(DefaultFlowMax, WithoutUpperEndsWhereTheFirstCurveReaches100KPa)
+{
+    // 50, 80 and 100 mm rise for ever; 50 mm reaches 100 kPa first.
+    EXPECT_LT(crossing100(9), crossing100(10));
+    EXPECT_LT(crossing100(10), crossing100(11));
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{11, 10, 9}, 0), crossing100(9), 1e-9);
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{11}, 0), crossing100(11), 1e-9);
+}
+
+} // namespace
+} // namespace pl

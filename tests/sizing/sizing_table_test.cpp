@@ -1,0 +1,167 @@
+// The sizing table: rows as the calculation itself shows them, the range flags and the choice of
+// the smallest caliber within a limit.
+#include "sizing/sizing_table.h"
+
+#include "tests/support/caliber_pos.h"
+#include "calc/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pl {
+namespace {
+
+class NoReports final : public TPowReporter {
+public:
+    void Report(const std::string& message) override { ADD_FAILURE() << "unexpected report " << message; }
+};
+
+TLossInput mediumOf(std::string density, std::string flow, std::string viscosity)
+{
+    TLossInput input;
+    input.DensityText = std::move(density);
+    input.FlowText = std::move(flow);
+    input.DynamicText = std::move(viscosity);
+    return input;
+}
+
+TLossInput referenceMedium(const std::string& flow)
+{
+    return mediumOf("998.2", flow, "1.005");
+}
+
+using test::caliberPos;
+
+TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
+{
+    for (const std::string flow : {"1", "10"}) {
+        SCOPED_TRACE("flow " + flow);
+        const TLossInput medium = referenceMedium(flow);
+        const TSizingTable table = SizingTable(medium, std::nullopt);
+        ASSERT_EQ(table.Rows.size(), CaliberCurves.size());
+        for (std::size_t k = 0; k < table.Rows.size(); ++k) {
+            TLossInput input = medium;
+            input.CaliberPos = int(k);
+            NoReports reporter;
+            EXPECT_EQ(table.Rows[k].Caliber, int(k));
+            EXPECT_EQ(table.Rows[k].Loss, CalculateLoss(input, '.', reporter).Text) << CaliberCurves[k].Label;
+            EXPECT_FALSE(table.Rows[k].Failed);
+            EXPECT_TRUE(table.Rows[k].Warnings.empty());
+        }
+        EXPECT_FALSE(table.Smallest.has_value());
+    }
+}
+
+TEST(SizingTable, KnownLossesAndRangeFlags)
+{
+    struct Case {
+        std::string_view caliber;
+        std::string loss1, loss10;
+        bool inside1, inside10;
+    };
+    const Case cases[] = {
+        {"3", "22661.973", "512879.316", true, false},  // turns over at 8.44 t/h
+        {"4", "-7089.499", "-14208074.856", false, false},
+        {"6", "332.011", "-9764.631", true, false},      // turns over at 5.25 t/h
+        {"25", "0.641", "38.655", true, true},
+        {"40", "1.217", "15.523", true, true},
+        {"50", "0.535", "4.063", true, true},
+        {"80", "-0.525", "0.800", true, true},
+        {"100", "-1.242", "-0.325", true, true},
+    };
+    const TSizingTable at1 = SizingTable(referenceMedium("1"), std::nullopt);
+    const TSizingTable at10 = SizingTable(referenceMedium("10"), std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caliber) + " mm");
+        const int k = caliberPos(c.caliber);
+        EXPECT_EQ(at1.Rows[k].Loss, c.loss1);
+        EXPECT_EQ(at10.Rows[k].Loss, c.loss10);
+        EXPECT_EQ(at1.Rows[k].InRange, c.inside1);
+        EXPECT_EQ(at10.Rows[k].InRange, c.inside10);
+    }
+}
+
+TEST(SizingTable, SmallestCaliberWithinTheLimit)
+{
+    struct Case {
+        std::string flow;
+        double maxLoss;
+        std::string_view expected; // empty: none fits
+    };
+    const Case cases[] = {
+        {"10", 40, "25"},    // 3 to 20 mm lose more; 4 and 6 mm are negative and past their range
+        {"10", 38.655, "25"}, // the limit itself is within it
+        {"10", 38.654, "32"},
+        {"10", 1, "80"},
+        {"1", 100, "10"},    // 4 mm's -7089.499 is below the limit but outside its range
+        {"10", 0.5, ""},     // only 100 mm is below, and a negative loss fits nothing
+        {"1", 0.1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("flow " + c.flow + ", limit " + std::to_string(c.maxLoss));
+        const TSizingTable table = SizingTable(referenceMedium(c.flow), c.maxLoss);
+        if (c.expected.empty()) {
+            EXPECT_FALSE(table.Smallest.has_value());
+            continue;
+        }
+        ASSERT_TRUE(table.Smallest.has_value());
+        EXPECT_EQ(CaliberCurves[*table.Smallest].Label, c.expected);
+    }
+}
+
+TEST(SizingTable, LimitMarksEveryRowLiterally)
+{
+    const TSizingTable table = SizingTable(referenceMedium("10"), 40.0);
+    EXPECT_FALSE(table.Rows[caliberPos("3")].MeetsLimit);
+    EXPECT_TRUE(table.Rows[caliberPos("6")].MeetsLimit); // -9764.631 is below 40, fit or not
+    EXPECT_TRUE(table.Rows[caliberPos("25")].MeetsLimit);
+    EXPECT_FALSE(table.Rows[caliberPos("20")].MeetsLimit);
+}
+
+TEST(SizingTable, MediumErrorsComeOnceAsTheCalculationRaisesThem)
+{
+    EXPECT_THROW(SizingTable(mediumOf("998,2", "10", "1.005"), std::nullopt), EConvertError);
+    try {
+        SizingTable(mediumOf("998.2", "x", "y"), std::nullopt);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'x' is not a valid floating point value");
+    }
+
+}
+
+TEST(SizingTable, ZeroDensityFailsEveryRow)
+{
+    // The density ratio is part of the model's step, so a zero density fails row by row.
+    for (const TSizingRow& row : SizingTable(mediumOf("0", "10", "1.005"), std::nullopt).Rows) {
+        EXPECT_TRUE(row.Failed);
+        EXPECT_EQ(row.Loss, "Floating point division by zero");
+    }
+}
+
+TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
+{
+    // Both powers overflow: minus infinity plus infinity for the calibers with a negative A3.
+    const TSizingTable huge = SizingTable(referenceMedium("1e200"), 1e308);
+    const TSizingRow& small = huge.Rows[caliberPos("3")];
+    EXPECT_TRUE(small.Failed);
+    EXPECT_EQ(small.Loss, "Invalid floating point operation");
+    EXPECT_EQ(small.Warnings, (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
+    const TSizingRow& large = huge.Rows[caliberPos("50")];
+    EXPECT_FALSE(large.Failed);
+    EXPECT_EQ(large.Loss, "INF");
+    EXPECT_FALSE(large.MeetsLimit);
+    EXPECT_FALSE(huge.Smallest.has_value());
+
+    const TSizingTable nan = SizingTable(mediumOf("998.2", "1", "-1"), 1e9);
+    for (const TSizingRow& row : nan.Rows) {
+        EXPECT_EQ(row.Loss, "NAN");
+        EXPECT_EQ(row.Warnings, std::vector<std::string>{"pow: DOMAIN error"});
+    }
+    EXPECT_FALSE(nan.Smallest.has_value());
+}
+
+} // namespace
+} // namespace pl

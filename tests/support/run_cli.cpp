@@ -1,0 +1,81 @@
+#include "tests/support/run_cli.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace pl::test {
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TTempFile::TTempFile(const std::string& text)
+{
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/pl-cli-test-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw std::runtime_error("mkstemp failed");
+    ::close(fd);
+    m_path = pattern;
+    std::ofstream(m_path, std::ios::binary) << text;
+}
+
+TTempFile::~TTempFile()
+{
+    std::remove(m_path.c_str());
+}
+
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& input, const std::string& outputPath)
+{
+    const TTempFile in(input);
+    const TTempFile out("");
+    const TTempFile err("");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.Path().c_str(), O_RDONLY, 0);
+    const std::string& outPath = outputPath.empty() ? out.Path() : outputPath;
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+
+    std::vector<std::string> argv{PL_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, PL_CLI_PATH, &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " PL_CLI_PATH);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+
+    TCliRun run;
+    run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.Out = ReadAll(out.Path());
+    run.Err = ReadAll(err.Path());
+    return run;
+}
+
+} // namespace pl::test
