@@ -13,7 +13,8 @@ namespace pl {
 namespace {
 
 // The message of an Exception; every other failure object shows an empty box.
-QString MessageOf(const std::exception_ptr& failure) {
+QString MessageOf(const std::exception_ptr& failure)
+{
     try {
         std::rethrow_exception(failure);
     } catch (const Exception& error) {
@@ -24,7 +25,8 @@ QString MessageOf(const std::exception_ptr& failure) {
 }
 
 // The program's icon. Read with its format fixed: guessing would load every image plug-in.
-QIcon ProgramIcon() {
+QIcon ProgramIcon()
+{
     QImageReader reader(QStringLiteral(":/pressure-loss.png"), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
@@ -33,12 +35,14 @@ QIcon ProgramIcon() {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv, TMessageBoxes& messageBoxes)
-    : QApplication(argc, argv), m_messageBoxes(messageBoxes) {
+    : QApplication(argc, argv), m_messageBoxes(messageBoxes)
+{
     // Every window without an icon of its own, the main window included, shows the program's.
     setWindowIcon(ProgramIcon());
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -47,7 +51,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-int TApplication::Run(const TWindowFactory& createWindow) {
+int TApplication::Run(const TWindowFactory& createWindow)
+{
     try {
         const std::unique_ptr<QWidget> window = createWindow();
         window->show();
@@ -60,7 +65,8 @@ int TApplication::Run(const TWindowFactory& createWindow) {
     return 0;
 }
 
-void TApplication::ShowFailure(const std::exception_ptr& failure) {
+void TApplication::ShowFailure(const std::exception_ptr& failure)
+{
     // A drag or a pressed button must not keep the mouse while the box is up.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();

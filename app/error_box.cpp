@@ -5,13 +5,15 @@
 
 namespace pl {
 
-QString ErrorBoxText(const QString& message) {
+QString ErrorBoxText(const QString& message)
+{
     if (!message.isEmpty() && message.back() > u'.')
         return message + u'.';
     return message;
 }
 
-QString ApplicationTitle(const QString& programFilePath) {
+QString ApplicationTitle(const QString& programFilePath)
+{
     const QString fileName = QFileInfo(programFilePath).fileName();
     const QString stem = fileName.left(fileName.indexOf(u'.'));
     if (stem.isEmpty())
@@ -19,7 +21,8 @@ QString ApplicationTitle(const QString& programFilePath) {
     return stem.front() + stem.mid(1).toLower();
 }
 
-TMessage ErrorBox(const QString& message) {
+TMessage ErrorBox(const QString& message)
+{
     TMessage box;
     box.Text = ErrorBoxText(message);
     box.Caption = ApplicationTitle(QCoreApplication::applicationFilePath());

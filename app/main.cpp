@@ -1,11 +1,11 @@
 // pressure-loss: the calculator's window.
-#include "ui/Unit1.h"
 #include "app/application.h"
+#include "ui/Unit1.h"
 #include "ui/message_box.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     pl::TQtMessageBoxes messageBoxes;
     pl::TApplication application(argc, argv, messageBoxes);
-    return application.Run(
-        [&messageBoxes] { return std::make_unique<pl::TForm1>(messageBoxes); });
+    return application.Run([&messageBoxes] { return std::make_unique<pl::TForm1>(messageBoxes); });
 }

@@ -16,7 +16,7 @@ pl::TLossInput realisticInput()
     pl::TLossInput input;
     input.CaliberPos = 6; // 25 mm
     input.DensityText = "850.5";
-    input.FlowPos = 4;    // kg/min
+    input.FlowPos = 4; // kg/min
     input.FlowText = "125.75";
     input.DynamicPos = 3; // cP
     input.DynamicText = "12.3";

@@ -34,7 +34,7 @@ enum class TOutcomeKind { Shown, CaliberNotSelected, UnitNotSelected };
 
 struct TLossOutcome {
     TOutcomeKind Kind = TOutcomeKind::Shown;
-    std::string Text;                      // the result text when Shown
+    std::string Text;                        // the result text when Shown
     TUnitList UnitList = TUnitList::Density; // which list when UnitNotSelected
 };
 

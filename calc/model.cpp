@@ -101,8 +101,8 @@ double WaterLossKPa(int caliber, double r, TPowReporter& reporter)
     // The reports come in this order: the cube, then the square.
     const long double cube = pow(r, 3, reporter);
     const long double square = pow(r, 2, reporter);
-    const long double s = Add(Add(Add(Mul(curve.A3, cube), Mul(curve.A2, square)), Mul(curve.A1, r)),
-                              curve.A0);
+    const long double s =
+        Add(Add(Add(Mul(curve.A3, cube), Mul(curve.A2, square)), Mul(curve.A1, r)), curve.A0);
     return Store(s);
 }
 

@@ -16,7 +16,10 @@ namespace {
 // Exponent digits are taken one by one until their value reaches this; another digit is invalid.
 constexpr long ExponentDigitLimit = 500;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void notANumber(std::string_view text)
 {
@@ -83,9 +86,10 @@ TDecimal parse(std::string_view text, char decimalSeparator)
 }
 
 // Powers of ten that the extended type holds exactly (5^27 < 2^64).
-constexpr long double ExactPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr long double ExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr std::int64_t MaxExactPower = 27;
 constexpr std::size_t MaxExactDigits = 19; // below 2^64
 
@@ -137,7 +141,8 @@ long double ReadNumber(std::string_view text, char decimalSeparator)
         return decimal.Negative ? -0.0L : 0.0L;
 
     long double magnitude = 0;
-    if (significant <= MaxExactDigits && decimal.Power <= MaxExactPower && decimal.Power >= -MaxExactPower) {
+    if (significant <= MaxExactDigits && decimal.Power <= MaxExactPower &&
+        decimal.Power >= -MaxExactPower) {
         magnitude = exactMagnitude(integer, decimal.Power);
     } else {
         std::string digits(decimal.IntegerDigits);
@@ -164,7 +169,8 @@ struct TDigits18 {
 TDigits18 toDigits18(double magnitude)
 {
     char text[40];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
+    const auto result =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
     TDigits18 decimal{};
     decimal.Digits[0] = text[0];
     for (int i = 1; i < 18; ++i)

@@ -57,7 +57,7 @@ inline constexpr std::array<TUnitEntry, 12> DynamicViscosityUnits{{
     {"pdl·s/ft2", 1488.159459},
     {"lbf·s/ft2", 47880.33746},
     {"lbf·h/ft2", 172368917.7},
-    {"reyn", 6894757.2931683613},          // lbf·s/in2
+    {"reyn", 6894757.2931683613}, // lbf·s/in2
     {"lbf·s/in2", 6894744.825},
     {"lb/(ft·h)", 0.413378585},
     {"slug/(ft·s)", 47880.258980335842},
@@ -79,16 +79,16 @@ inline constexpr std::array<TUnitEntry, 13> PressureUnits{{
     {"Mpa", 0.001},
     {"kPa", 1},
     {"Pa", 1000},
-    {"B", 0.01},                            // bar
-    {"mB  ", 10},                           // millibar
+    {"B", 0.01},  // bar
+    {"mB  ", 10}, // millibar
     {"torr", 7.5006168270416973},
-    {"ATM", 0.0098692326671601278},         // standard atmosphere
-    {"mmHg", 7.5006157584565631},           // conventional millimetre of mercury
-    {"inHg", 0.29529983301010093},          // conventional inch of mercury
-    {"毫米水柱", 101.97162129779282},       // conventional millimetre of water
+    {"ATM", 0.0098692326671601278},   // standard atmosphere
+    {"mmHg", 7.5006157584565631},     // conventional millimetre of mercury
+    {"inHg", 0.29529983301010093},    // conventional inch of mercury
+    {"毫米水柱", 101.97162129779282}, // conventional millimetre of water
     {"psi", 0.14503773773020923},
     {"psf", 20.885434233150129},
-    {"公斤/cm3", 0.010197162129779282},     // read as kgf/cm2
+    {"公斤/cm3", 0.010197162129779282}, // read as kgf/cm2
 }};
 
 // The labels of a catalogue in list order, for filling a list.

@@ -90,7 +90,8 @@ std::string WriteChart(const TChart& chart, const std::string& path, TChartForma
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file);
-    const bool painted = format == TChartFormat::Svg ? paintSvg(chart, file) : paintPng(chart, file);
+    const bool painted =
+        format == TChartFormat::Svg ? paintSvg(chart, file) : paintPng(chart, file);
     if (!painted) {
         file.cancelWriting();
         return "cannot write '" + path + "': the chart could not be drawn";

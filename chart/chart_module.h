@@ -9,7 +9,8 @@
 namespace pl {
 
 // Writes the chart as WriteChart does; error receives its message, or stays empty.
-using TChartEntry = void (*)(const TChart& chart, const std::string& path, TChartFormat format, std::string& error);
+using TChartEntry = void (*)(const TChart& chart, const std::string& path, TChartFormat format,
+                             std::string& error);
 
 inline constexpr const char* ChartEntryName = "pl_write_chart";
 

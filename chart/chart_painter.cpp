@@ -67,8 +67,14 @@ public:
     {
     }
 
-    double Px(double x) const { return m_rect.left() + (x - m_x.Lo) / (m_x.Hi - m_x.Lo) * m_rect.width(); }
-    double Py(double y) const { return m_rect.bottom() - (y - m_y.Lo) / (m_y.Hi - m_y.Lo) * m_rect.height(); }
+    double Px(double x) const
+    {
+        return m_rect.left() + (x - m_x.Lo) / (m_x.Hi - m_x.Lo) * m_rect.width();
+    }
+    double Py(double y) const
+    {
+        return m_rect.bottom() - (y - m_y.Lo) / (m_y.Hi - m_y.Lo) * m_rect.height();
+    }
     bool HoldsX(double x) const { return x >= m_x.Lo && x <= m_x.Hi; }
     const QRectF& Rect() const { return m_rect; }
 
@@ -108,8 +114,9 @@ void paintAxes(QPainter& painter, const TChart& chart, const TPlotArea& area, co
         painter.drawLine(QPointF(rect.left(), py), QPointF(rect.right(), py));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(QPointF(rect.left() - 5, py), QPointF(rect.left(), py));
-        painter.drawText(QRectF(rect.left() - 107, py - metrics.height() / 2, 100, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, tickText(tick));
+        painter.drawText(
+            QRectF(rect.left() - 107, py - metrics.height() / 2, 100, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, tickText(tick));
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
@@ -121,8 +128,8 @@ void paintAxes(QPainter& painter, const TChart& chart, const TPlotArea& area, co
     painter.save();
     painter.translate(Margin, rect.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-rect.height() / 2, 0, rect.height(), 24), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(chart.YAxis));
+    painter.drawText(QRectF(-rect.height() / 2, 0, rect.height(), 24),
+                     Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(chart.YAxis));
     painter.restore();
 }
 
@@ -198,8 +205,8 @@ private:
 };
 
 // One path per line, broken where a value is missing.
-void paintLine(QPainter& painter, const TChart& chart, const TChartLine& line, const TPlotArea& area,
-               const QColor& colour)
+void paintLine(QPainter& painter, const TChart& chart, const TChartLine& line,
+               const TPlotArea& area, const QColor& colour)
 {
     TLinePath path;
     const std::size_t count = std::min(chart.X.size(), line.Y.size());
@@ -219,7 +226,8 @@ QPen limitPen(const QColor& colour)
     return QPen(colour, 1.5, Qt::DashLine);
 }
 
-void paintLimits(QPainter& painter, const TChartLine& line, const TPlotArea& area, const QColor& colour)
+void paintLimits(QPainter& painter, const TChartLine& line, const TPlotArea& area,
+                 const QColor& colour)
 {
     painter.setPen(limitPen(colour));
     for (double limit : line.Limits)
@@ -241,7 +249,8 @@ void paintLegend(QPainter& painter, const TChart& chart, const QRectF& rect)
         painter.setPen(QPen(lineColour(i), 2));
         painter.drawLine(QPointF(rect.left(), middle), QPointF(rect.left() + 24, middle));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromStdString(chart.Lines[i].Label));
     }
     const bool anyLimit = std::any_of(chart.Lines.begin(), chart.Lines.end(),
@@ -250,10 +259,11 @@ void paintLegend(QPainter& painter, const TChart& chart, const QRectF& rect)
         return;
     top += rowHeight / 2;
     painter.setPen(limitPen(Qt::black));
-    painter.drawLine(QPointF(rect.left(), top + rowHeight / 2), QPointF(rect.left() + 24, top + rowHeight / 2));
+    painter.drawLine(QPointF(rect.left(), top + rowHeight / 2),
+                     QPointF(rect.left() + 24, top + rowHeight / 2));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, 3 * rowHeight), Qt::AlignLeft | Qt::TextWordWrap,
-                     QString::fromStdString(chart.LimitNote));
+    painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, 3 * rowHeight),
+                     Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(chart.LimitNote));
 }
 
 } // namespace
@@ -283,7 +293,8 @@ void PaintChart(QPainter& painter, const TChart& chart)
         paintLine(painter, chart, chart.Lines[i], area, lineColour(i));
     }
     painter.restore();
-    paintLegend(painter, chart, QRectF(plot.right() + Margin, plot.top(), LegendWidth - Margin, plot.height()));
+    paintLegend(painter, chart,
+                QRectF(plot.right() + Margin, plot.top(), LegendWidth - Margin, plot.height()));
 }
 
 } // namespace pl

@@ -16,11 +16,13 @@ QByteArray EncodePng(const QImage& image)
     description.format = PNG_FORMAT_RGB;
     description.flags = PNG_IMAGE_FLAG_FAST;
 
-    QByteArray bytes(static_cast<qsizetype>(PNG_IMAGE_PNG_SIZE_MAX(description)), Qt::Uninitialized);
+    QByteArray bytes(static_cast<qsizetype>(PNG_IMAGE_PNG_SIZE_MAX(description)),
+                     Qt::Uninitialized);
     png_alloc_size_t size = static_cast<png_alloc_size_t>(bytes.size());
-    const bool written = !rgb.isNull()
-        && png_image_write_to_memory(&description, bytes.data(), &size, 0, rgb.constBits(),
-                                     static_cast<png_int_32>(rgb.bytesPerLine()), nullptr) != 0;
+    const bool written =
+        !rgb.isNull() &&
+        png_image_write_to_memory(&description, bytes.data(), &size, 0, rgb.constBits(),
+                                  static_cast<png_int_32>(rgb.bytesPerLine()), nullptr) != 0;
     png_image_free(&description);
     if (!written)
         return {};

@@ -2,13 +2,13 @@
 
 #include "cli/commands/batch_command.h"
 #include "cli/commands/calc_command.h"
-#include "cli/options/calc_options.h"
-#include "cli/options/choices.h"
 #include "cli/commands/curve_command.h"
-#include "cli/exit_status.h"
-#include "cli/usage_text.h"
 #include "cli/commands/table_command.h"
 #include "cli/commands/units_command.h"
+#include "cli/exit_status.h"
+#include "cli/options/calc_options.h"
+#include "cli/options/choices.h"
+#include "cli/usage_text.h"
 
 #include <algorithm>
 #include <exception>
@@ -18,7 +18,8 @@ namespace pl {
 
 namespace {
 
-constexpr std::string_view ValidCommands = "(valid: calc, batch, table, curve, units, --help, --version)";
+constexpr std::string_view ValidCommands =
+    "(valid: calc, batch, table, curve, units, --help, --version)";
 
 void Print(std::FILE* output, std::string_view text)
 {
@@ -40,7 +41,8 @@ TBatchArgs BatchArgs(std::span<const std::string_view> args)
             continue;
         }
         if (arg.starts_with("-") && arg != "-")
-            throw TUsageError("unknown option '" + std::string(arg) + "' for batch (valid: --range-warnings, --help)");
+            throw TUsageError("unknown option '" + std::string(arg) +
+                              "' for batch (valid: --range-warnings, --help)");
         if (inputGiven)
             throw TUsageError("batch takes at most one input file");
         batch.Input = arg;
@@ -55,8 +57,9 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
         throw TUsageError("a command is needed " + std::string(ValidCommands));
     const std::string_view command = args[0];
     const std::span<const std::string_view> rest = args.subspan(1);
-    const bool wantsHelp = command == "--help" ||
-                           (command != "calc" && std::find(rest.begin(), rest.end(), "--help") != rest.end());
+    const bool wantsHelp =
+        command == "--help" ||
+        (command != "calc" && std::find(rest.begin(), rest.end(), "--help") != rest.end());
     if (wantsHelp) {
         Print(output, UsageText());
         return ExitSuccess;
@@ -88,18 +91,21 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
         PrintUnits(output, choices);
         return ExitSuccess;
     }
-    throw TUsageError("unknown command '" + std::string(command) + "' " + std::string(ValidCommands));
+    throw TUsageError("unknown command '" + std::string(command) + "' " +
+                      std::string(ValidCommands));
 }
 
 } // namespace
 
-int RunCommandLine(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
+int RunCommandLine(std::span<const std::string_view> args, std::FILE* output,
+                   std::FILE* diagnostics)
 {
     int status = ExitSuccess;
     try {
         status = RunCommand(args, output, diagnostics);
     } catch (const TUsageError& error) {
-        std::fprintf(diagnostics, "usage error: %s\nTry 'pressure-loss-cli --help'.\n", error.what());
+        std::fprintf(diagnostics, "usage error: %s\nTry 'pressure-loss-cli --help'.\n",
+                     error.what());
         return ExitUsage;
     } catch (const std::exception& error) {
         std::fprintf(diagnostics, "error: %s\n", error.what());

@@ -8,6 +8,7 @@
 namespace pl {
 
 // args without the program name; returns the exit status.
-int RunCommandLine(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics);
+int RunCommandLine(std::span<const std::string_view> args, std::FILE* output,
+                   std::FILE* diagnostics);
 
 } // namespace pl

@@ -7,8 +7,9 @@ namespace pl {
 
 enum TExitStatus : int {
     ExitSuccess = 0,
-    ExitFailure = 1, // a calculation error, a batch row with an error, output that cannot be written
-    ExitUsage = 2,   // a command line that is not understood, batch input that cannot be read
+    ExitFailure =
+        1,         // a calculation error, a batch row with an error, output that cannot be written
+    ExitUsage = 2, // a command line that is not understood, batch input that cannot be read
 };
 
 // A command line that is not understood; the message names what would be valid.

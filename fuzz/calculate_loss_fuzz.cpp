@@ -25,7 +25,8 @@ std::string EntryText(FuzzedDataProvider& provider)
     if (provider.ConsumeBool())
         return provider.ConsumeRandomLengthString(40);
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, provider.ConsumeFloatingPoint<double>());
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, provider.ConsumeFloatingPoint<double>());
     return std::string(buffer, written.ptr);
 }
 
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.DensityText = EntryText(provider);
     input.FlowPos = Position(provider);
     input.FlowText = EntryText(provider);
-    input.Mode = provider.ConsumeBool() ? pl::TViscosityMode::Dynamic : pl::TViscosityMode::Kinematic;
+    input.Mode =
+        provider.ConsumeBool() ? pl::TViscosityMode::Dynamic : pl::TViscosityMode::Kinematic;
     input.DynamicPos = Position(provider);
     input.DynamicText = EntryText(provider);
     input.KinematicPos = Position(provider);

@@ -56,14 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TReading whole = Read(text, text.size() + 1, text.size() + 1);
     const TReading pieces = Read(text, chunk, bufferSize);
-    if (pieces.Records != whole.Records || pieces.ErrorLine != whole.ErrorLine || pieces.Error != whole.Error)
+    if (pieces.Records != whole.Records || pieces.ErrorLine != whole.ErrorLine ||
+        pieces.Error != whole.Error)
         __builtin_trap();
 
     for (std::size_t r = 0; r < whole.Records.size(); ++r) {
-        // A first record of its own, so that a byte order mark in the raw text is not taken as the input's.
+        // A first record of its own, so that a byte order mark in the raw text is not taken as the
+        // input's.
         const std::string record = "-\n" + whole.Raws[r] + "\n";
         const TReading again = Read(record, record.size(), record.size());
-        if (again.Records.size() != 2 || again.Records[1] != whole.Records[r] || !again.Error.empty())
+        if (again.Records.size() != 2 || again.Records[1] != whole.Records[r] ||
+            !again.Error.empty())
             __builtin_trap();
     }
     return 0;

@@ -44,7 +44,8 @@ std::string_view WrittenValue(std::string_view text)
 std::optional<double> ShownValue(std::string_view resultText)
 {
     double value = 0;
-    const auto result = std::from_chars(resultText.data(), resultText.data() + resultText.size(), value);
+    const auto result =
+        std::from_chars(resultText.data(), resultText.data() + resultText.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;

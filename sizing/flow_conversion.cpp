@@ -1,8 +1,8 @@
 #include "sizing/flow_conversion.h"
 
-#include "sizing/command_line_separator.h"
 #include "calc/numbers.h"
 #include "calc/units.h"
+#include "sizing/command_line_separator.h"
 
 namespace pl {
 

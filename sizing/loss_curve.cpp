@@ -1,11 +1,11 @@
 #include "sizing/loss_curve.h"
 
+#include "calc/errors.h"
+#include "calc/report_list.h"
 #include "sizing/command_line_separator.h"
 #include "sizing/display_number.h"
-#include "calc/errors.h"
 #include "sizing/flow_conversion.h"
 #include "sizing/medium_check.h"
-#include "calc/report_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +58,14 @@ double DefaultFlowMax(std::span<const int> calibers, int flowPos)
         if (range && range->HasUpper())
             smallestUpper = std::min(smallestUpper, range->Upper);
         else
-            smallestReach = std::min(smallestReach,
-                                     flowReachingSpanLoss(caliber, range.value_or(TIncreasingRange{})));
+            smallestReach = std::min(
+                smallestReach, flowReachingSpanLoss(caliber, range.value_or(TIncreasingRange{})));
     }
     return FlowInUnit(std::isfinite(smallestUpper) ? smallestUpper : smallestReach, flowPos);
 }
 
-TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax, int points)
+TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax,
+                       int points)
 {
     TLossCurves curves;
     curves.Flows.reserve(points);

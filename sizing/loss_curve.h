@@ -15,10 +15,10 @@ namespace pl {
 struct TCurveLine {
     int Caliber = 0;                       // position in CaliberCurves
     std::optional<TIncreasingRange> Range; // t/h
-    std::vector<std::string> Losses;       // one result text per flow; empty where an error stopped it
-    std::vector<std::string> Warnings;     // the power function's reports, each once
-    int Failures = 0;                      // points stopped by an arithmetic error
-    std::string FirstError;                // the message of the first of them
+    std::vector<std::string> Losses;   // one result text per flow; empty where an error stopped it
+    std::vector<std::string> Warnings; // the power function's reports, each once
+    int Failures = 0;                  // points stopped by an arithmetic error
+    std::string FirstError;            // the message of the first of them
 };
 
 struct TLossCurves {
@@ -34,6 +34,7 @@ double DefaultFlowMax(std::span<const int> calibers, int flowPos);
 
 // points (at least 2) flows from 0 to flowMax in the medium's flow unit; the medium's own flow
 // text is not used. Throws the calculation's exception when the medium's entries cannot be read.
-TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax, int points);
+TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax,
+                       int points);
 
 } // namespace pl

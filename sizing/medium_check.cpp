@@ -1,7 +1,7 @@
 #include "sizing/medium_check.h"
 
-#include "sizing/command_line_separator.h"
 #include "calc/report_list.h"
+#include "sizing/command_line_separator.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "sizing/range_warnings.h"
 
+#include "calc/units.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
-#include "calc/units.h"
 
 #include <initializer_list>
 
@@ -30,7 +30,8 @@ std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flow
     const std::string lower = ShortNumber(FlowInUnit(range->Lower, flowPos));
     if (!range->HasUpper())
         return joined({"from ", lower, " ", unit, " on"});
-    return joined({"from ", lower, " to ", ShortNumber(FlowInUnit(range->Upper, flowPos)), " ", unit});
+    return joined(
+        {"from ", lower, " to ", ShortNumber(FlowInUnit(range->Upper, flowPos)), " ", unit});
 }
 
 std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText)
@@ -47,10 +48,12 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
         warnings.push_back(joined({caliber, " does not rise at any flow"}));
     } else if (r < range->Lower) {
         const std::string lower = ShortNumber(FlowInUnit(range->Lower, input.FlowPos));
-        warnings.push_back(joined({flow, " is below ", caliber, "'s increasing range (from ", lower, " ", unit, ")"}));
+        warnings.push_back(joined(
+            {flow, " is below ", caliber, "'s increasing range (from ", lower, " ", unit, ")"}));
     } else if (r > range->Upper) {
         const std::string upper = ShortNumber(FlowInUnit(range->Upper, input.FlowPos));
-        warnings.push_back(joined({flow, " is beyond ", caliber, "'s increasing range (up to ", upper, " ", unit, ")"}));
+        warnings.push_back(joined(
+            {flow, " is beyond ", caliber, "'s increasing range (up to ", upper, " ", unit, ")"}));
     }
     if (resultText.starts_with('-'))
         warnings.push_back(joined({caliber, " gives a negative loss at ", flow}));

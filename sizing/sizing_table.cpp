@@ -1,11 +1,11 @@
 #include "sizing/sizing_table.h"
 
+#include "calc/errors.h"
+#include "calc/report_list.h"
 #include "sizing/command_line_separator.h"
 #include "sizing/display_number.h"
-#include "calc/errors.h"
 #include "sizing/flow_conversion.h"
 #include "sizing/medium_check.h"
-#include "calc/report_list.h"
 
 namespace pl {
 

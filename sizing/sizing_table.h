@@ -18,12 +18,12 @@ struct TSizingRow {
     std::vector<std::string> Warnings;     // the power function's reports, in order
     std::optional<TIncreasingRange> Range; // t/h
     bool InRange = false;                  // the flow lies inside the increasing range
-    bool MeetsLimit = false;               // the loss shown is at most the limit (when one is given)
+    bool MeetsLimit = false; // the loss shown is at most the limit (when one is given)
 };
 
 struct TSizingTable {
-    std::vector<TSizingRow> Rows;  // in caliber list order
-    std::optional<int> Smallest;   // the first row that fits the limit, when one is given
+    std::vector<TSizingRow> Rows; // in caliber list order
+    std::optional<int> Smallest;  // the first row that fits the limit, when one is given
 };
 
 // medium: a calculation's input whose CaliberPos is ignored; its unit positions must select

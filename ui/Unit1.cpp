@@ -13,11 +13,13 @@ namespace {
 // The designed frame position on the screen.
 constexpr QPoint DesignedFramePosition{189, 111};
 
-QString InformationCaption() {
+QString InformationCaption()
+{
     return QStringLiteral("信息提示");
 }
 
-QString UnitNotSelectedText(TUnitList list) {
+QString UnitNotSelectedText(TUnitList list)
+{
     switch (list) {
     case TUnitList::Density:
         return QStringLiteral("密度单位选择错误！请从新选择");
@@ -32,7 +34,8 @@ QString UnitNotSelectedText(TUnitList list) {
 }
 
 // A box owned by the window with one OK and no icon.
-TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& caption) {
+TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& caption)
+{
     TMessage message;
     message.Owner = &owner;
     message.Text = text;
@@ -40,18 +43,17 @@ TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& captio
     return message;
 }
 
-std::string TextOf(const QLineEdit& edit) {
+std::string TextOf(const QLineEdit& edit)
+{
     return edit.text().toStdString();
 }
 
 } // namespace
 
 TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
-    : QMainWindow(parent),
-      m_ui(std::make_unique<Ui::TForm1>()),
-      m_messageBoxes(messageBoxes),
-      m_powReporter(messageBoxes),
-      m_decimalSeparator(*this) {
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()), m_messageBoxes(messageBoxes),
+      m_powReporter(messageBoxes), m_decimalSeparator(*this)
+{
     {
         const TFormDesignScope design;
         m_ui->setupUi(this);
@@ -61,7 +63,8 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::Button1Click() {
+void TForm1::Button1Click()
+{
     const Ui::TForm1& ui = *m_ui;
     TLossInput input;
     input.DensityPos = ui.ComboBox1->ItemIndex();
@@ -94,7 +97,8 @@ void TForm1::Button1Click() {
     }
 }
 
-void TForm1::RadioButton1Click() {
+void TForm1::RadioButton1Click()
+{
     const Ui::TForm1& ui = *m_ui;
     if (!ui.RadioButton1->isChecked())
         return;
@@ -109,7 +113,8 @@ void TForm1::RadioButton1Click() {
     SetColor(*ui.ComboBox2, TColor::clWindow);
 }
 
-void TForm1::RadioButton2Click() {
+void TForm1::RadioButton2Click()
+{
     const Ui::TForm1& ui = *m_ui;
     if (!ui.RadioButton2->isChecked())
         return;
@@ -124,7 +129,8 @@ void TForm1::RadioButton2Click() {
     SetColor(*ui.ComboBox3, TColor::clWindow);
 }
 
-void TForm1::Button2Click() {
+void TForm1::Button2Click()
+{
     m_messageBoxes.Show(OwnedMessage(*this, HelpText(), QStringLiteral("关于帮助！")));
 }
 

@@ -17,20 +17,25 @@ namespace pl {
 
 namespace {
 
-bool isTypedCharacter(const QKeyEvent& event) {
+bool isTypedCharacter(const QKeyEvent& event)
+{
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString text = event.text();
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
-bool isPopupToggle(const QKeyEvent& event) {
+bool isPopupToggle(const QKeyEvent& event)
+{
     const bool alt = event.modifiers() & Qt::AltModifier;
-    return event.key() == Qt::Key_F4 || (alt && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down));
+    return event.key() == Qt::Key_F4 ||
+           (alt && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down));
 }
 
 // Up and Down (and the page keys, as Qt's list does) move the selection by one item.
-int selectionStep(const QKeyEvent& event) {
+int selectionStep(const QKeyEvent& event)
+{
     if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier))
         return 0;
     switch (event.key()) {
@@ -47,7 +52,8 @@ int selectionStep(const QKeyEvent& event) {
 
 } // namespace
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -72,44 +78,52 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-int ComboBox::ItemIndex() const {
+int ComboBox::ItemIndex() const
+{
     return currentIndex();
 }
 
-void ComboBox::SetItemIndex(int index) {
+void ComboBox::SetItemIndex(int index)
+{
     if (index < 0 || index >= count())
         index = -1;
     if (index != currentIndex())
         setCurrentIndex(index);
 }
 
-void ComboBox::showPopup() {
+void ComboBox::showPopup()
+{
     emit OnDropDown();
     m_textFieldWhileOpen = LineEditState::Of(*lineEdit());
     QComboBox::showPopup();
 }
 
-void ComboBox::keyPressEvent(QKeyEvent* event) {
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
     if (isPopupToggle(*event)) {
         showPopup();
     } else if (const int step = selectionStep(*event)) {
         moveSelection(step);
     } else if (isTypedCharacter(*event)) {
-        // Not completed: the line edit inserts it in the ordinary way and onTextEditedByUser follows.
+        // Not completed: the line edit inserts it in the ordinary way and onTextEditedByUser
+        // follows.
         if (!completeTyping(event->text()))
             QComboBox::keyPressEvent(event);
     } else {
         const QLineEdit* edit = lineEdit();
-        if (event->key() == Qt::Key_Backspace && (edit->hasSelectedText() || edit->cursorPosition() > 0))
+        if (event->key() == Qt::Key_Backspace &&
+            (edit->hasSelectedText() || edit->cursorPosition() > 0))
             dropSelectionKeepingText();
         QComboBox::keyPressEvent(event);
     }
 }
 
 // A text committed by an input method (the way Chinese is typed) completes like a typed key.
-void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+void ComboBox::inputMethodEvent(QInputMethodEvent* event)
+{
     const QString committed = event->commitString();
-    if (committed.isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() != 0) {
+    if (committed.isEmpty() || !event->preeditString().isEmpty() ||
+        event->replacementLength() != 0) {
         QComboBox::inputMethodEvent(event);
         return;
     }
@@ -124,52 +138,58 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-void ComboBox::focusInEvent(QFocusEvent* event) {
+void ComboBox::focusInEvent(QFocusEvent* event)
+{
     QComboBox::focusInEvent(event);
     // Window activation and popups (the list's own, a message box) are no move between controls.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit OnEnter();
 }
 
-void ComboBox::focusOutEvent(QFocusEvent* event) {
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
     const QWidget* next = QApplication::focusWidget();
     // The open list takes the keyboard, but typing still goes on in the text field: its caret
     // and highlight stay as they are.
     if (next && next->window() == m_popup)
         return;
     QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && next
-        && next->window() == window())
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+        next && next->window() == window())
         emit OnExit();
 }
 
-bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
         emit OnDblClick();
     else if (watched == m_popup && event->type() == QEvent::Hide) {
         m_textFieldWhileOpen.RestoreCaret(*lineEdit());
         emit OnCloseUp();
-    }
-    else if ((watched == view() || watched == m_popup) && event->type() == QEvent::KeyPress && isDroppedDown())
+    } else if ((watched == view() || watched == m_popup) && event->type() == QEvent::KeyPress &&
+               isDroppedDown())
         return handleDroppedDownKey(static_cast<QKeyEvent*>(event));
     return QComboBox::eventFilter(watched, event);
 }
 
-bool ComboBox::isDroppedDown() const {
+bool ComboBox::isDroppedDown() const
+{
     return m_popup->isVisible();
 }
 
 // While the list is open the keyboard goes to it; typing and editing still act on the text field.
 // Qt's line edit drops its highlight when it finds itself without the focus, so the text field is
 // put back as the user last left it before each key.
-bool ComboBox::handleDroppedDownKey(QKeyEvent* event) {
+bool ComboBox::handleDroppedDownKey(QKeyEvent* event)
+{
     m_textFieldWhileOpen.RestoreCaret(*lineEdit());
     const bool handled = handleKeyInTheOpenList(event);
     m_textFieldWhileOpen = LineEditState::Of(*lineEdit());
     return handled;
 }
 
-bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event) {
+bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -179,7 +199,8 @@ bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         hidePopup();
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
         return true;
     default:
         if (isPopupToggle(*event))
@@ -190,10 +211,12 @@ bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event) {
     }
 }
 
-bool ComboBox::completeTyping(const QString& typed) {
+bool ComboBox::completeTyping(const QString& typed)
+{
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
-    const QString candidate = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    const QString candidate =
+        (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i) {
         if (itemText(i).startsWith(candidate, Qt::CaseInsensitive))
@@ -206,13 +229,15 @@ bool ComboBox::completeTyping(const QString& typed) {
     setCurrentIndex(found);
     const QString completed = candidate + itemText(found).mid(candidate.size());
     edit->setText(completed);
-    edit->setSelection(static_cast<int>(candidate.size()), static_cast<int>(completed.size() - candidate.size()));
+    edit->setSelection(static_cast<int>(candidate.size()),
+                       static_cast<int>(completed.size() - candidate.size()));
     if (found != before)
         raiseSelectionEvents();
     return true;
 }
 
-void ComboBox::moveSelection(int step) {
+void ComboBox::moveSelection(int step)
+{
     const int from = currentIndex();
     const int to = from < 0 ? 0 : std::clamp(from + step, 0, count() - 1);
     if (count() == 0 || to == from)
@@ -224,7 +249,8 @@ void ComboBox::moveSelection(int step) {
     raiseSelectionEvents();
 }
 
-void ComboBox::raiseSelectionEvents() {
+void ComboBox::raiseSelectionEvents()
+{
     emit OnClick();
     // A list whose OnSelect nobody handles reports the change through OnChange instead.
     if (isSignalConnected(QMetaMethod::fromSignal(&ComboBox::OnSelect)))
@@ -233,13 +259,15 @@ void ComboBox::raiseSelectionEvents() {
         emit OnChange();
 }
 
-void ComboBox::onTextEditedByUser() {
+void ComboBox::onTextEditedByUser()
+{
     if (!isDroppedDown())
         dropSelectionKeepingText();
     emit OnChange();
 }
 
-void ComboBox::dropSelectionKeepingText() {
+void ComboBox::dropSelectionKeepingText()
+{
     if (currentIndex() < 0)
         return;
     const LineEditState kept = LineEditState::Of(*lineEdit());

@@ -6,7 +6,8 @@
 
 namespace pl {
 
-char DecimalSeparatorOf(const QLocale& locale) {
+char DecimalSeparatorOf(const QLocale& locale)
+{
     const QString point = locale.decimalPoint();
     if (point.size() != 1 || point.at(0).unicode() > 0x7f)
         return '.';
@@ -14,11 +15,13 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 TDecimalSeparator::TDecimalSeparator(QWidget& window)
-    : m_window(window), m_separator(DecimalSeparatorOf(window.locale())) {
+    : m_window(window), m_separator(DecimalSeparatorOf(window.locale()))
+{
     window.installEventFilter(this);
 }
 
-bool TDecimalSeparator::eventFilter(QObject* watched, QEvent* event) {
+bool TDecimalSeparator::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == &m_window && event->type() == QEvent::LocaleChange)
         m_separator = DecimalSeparatorOf(m_window.locale());
     return false;

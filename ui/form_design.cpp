@@ -12,7 +12,8 @@
 namespace pl {
 namespace {
 
-void ApplyColor(QWidget& control, const QVariant& name) {
+void ApplyColor(QWidget& control, const QVariant& name)
+{
     bool known = false;
     const int value =
         QMetaEnum::fromType<TColor>().keyToValue(name.toString().toLatin1().constData(), &known);
@@ -21,7 +22,8 @@ void ApplyColor(QWidget& control, const QVariant& name) {
     SetColor(control, static_cast<TColor>(value));
 }
 
-void ApplyFontHeight(QWidget& control, const QVariant& height) {
+void ApplyFontHeight(QWidget& control, const QVariant& height)
+{
     QFont font = control.font();
     font.setPixelSize(height.toInt());
     control.setFont(font);
@@ -29,13 +31,15 @@ void ApplyFontHeight(QWidget& control, const QVariant& height) {
 
 } // namespace
 
-TFormDesignScope::TFormDesignScope() {
+TFormDesignScope::TFormDesignScope()
+{
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 TFormDesignScope::~TFormDesignScope() = default;
 
-bool TFormDesignScope::eventFilter(QObject* watched, QEvent* event) {
+bool TFormDesignScope::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() != QEvent::DynamicPropertyChange || !watched->isWidgetType())
         return false;
     QWidget& control = *static_cast<QWidget*>(watched);

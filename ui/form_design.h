@@ -1,5 +1,6 @@
 // Applies what the form description states but Designer XML cannot hold: a control's system
-// colour (the dynamic property "Color", a TColor name) and its font height in pixels ("FontHeight").
+// colour (the dynamic property "Color", a TColor name) and its font height in pixels
+// ("FontHeight").
 #pragma once
 
 #include <QObject>

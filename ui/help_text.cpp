@@ -4,7 +4,8 @@
 
 namespace pl {
 
-QString HelpText() {
+QString HelpText()
+{
     // The blank runs keep both e-mail labels in one column and make lines 12 and 13 end in the
     // same column, a Chinese character counting as two.
     const QStringList lines{

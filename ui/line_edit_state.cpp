@@ -4,17 +4,21 @@
 
 namespace pl {
 
-LineEditState LineEditState::Of(const QLineEdit& edit) {
-    return {edit.text(), edit.cursorPosition(), edit.selectionStart(), static_cast<int>(edit.selectedText().size())};
+LineEditState LineEditState::Of(const QLineEdit& edit)
+{
+    return {edit.text(), edit.cursorPosition(), edit.selectionStart(),
+            static_cast<int>(edit.selectedText().size())};
 }
 
-void LineEditState::Restore(QLineEdit& edit) const {
+void LineEditState::Restore(QLineEdit& edit) const
+{
     if (edit.text() != Text)
         edit.setText(Text);
     RestoreCaret(edit);
 }
 
-void LineEditState::RestoreCaret(QLineEdit& edit) const {
+void LineEditState::RestoreCaret(QLineEdit& edit) const
+{
     if (edit.text() != Text)
         return;
     if (SelectionLength == 0)

@@ -13,7 +13,8 @@ constexpr auto ColumnFace = "WenQuanYi Micro Hei Mono";
 
 } // namespace
 
-void TQtMessageBoxes::Show(const TMessage& message) {
+void TQtMessageBoxes::Show(const TMessage& message)
+{
     const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     QMessageBox box(message.Icon, message.Caption, message.Text, message.Buttons, message.Owner);
     box.setWindowModality(message.Modality);

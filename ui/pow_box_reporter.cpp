@@ -7,7 +7,8 @@
 
 namespace pl {
 
-void TPowBoxReporter::Report(const std::string& message) {
+void TPowBoxReporter::Report(const std::string& message)
+{
     TMessage box;
     box.Text = QString::fromStdString(message);
     box.Caption = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

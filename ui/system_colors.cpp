@@ -7,7 +7,8 @@
 
 namespace pl {
 
-QColor SystemColor(TColor color, const QPalette& palette) {
+QColor SystemColor(TColor color, const QPalette& palette)
+{
     switch (color) {
     case TColor::clScrollBar:
         // The light grey of bevels: plainly apart from the base colour in light and dark schemes.
@@ -24,7 +25,8 @@ QColor SystemColor(TColor color, const QPalette& palette) {
     return {};
 }
 
-void SetColor(QWidget& control, TColor color) {
+void SetColor(QWidget& control, TColor color)
+{
     QPalette palette = control.palette();
     palette.setColor(QPalette::Base, SystemColor(color, QGuiApplication::palette()));
     control.setPalette(palette);

@@ -11,17 +11,22 @@
 
 class TFirstPaintProbe final : public QObject {
 public:
-    explicit TFirstPaintProbe(QCoreApplication& application) { application.installEventFilter(this); }
+    explicit TFirstPaintProbe(QCoreApplication& application)
+    {
+        application.installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             // The rest of this paint pass belongs to the first picture; stop after it.
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("%lld\n", static_cast<long long>(
-                                          std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::printf("%lld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

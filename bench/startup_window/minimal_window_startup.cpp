@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication application(argc, argv);
     TFirstPaintProbe probe(application);
     QLabel label(QStringLiteral("pressure-loss"));

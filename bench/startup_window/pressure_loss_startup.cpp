@@ -1,14 +1,14 @@
 // pressure-loss's own start-up, ended by the first-paint probe.
 #include "bench/startup_window/first_paint_probe.h"
 
-#include "ui/Unit1.h"
 #include "app/application.h"
+#include "ui/Unit1.h"
 #include "ui/message_box.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     pl::TQtMessageBoxes messageBoxes;
     pl::TApplication application(argc, argv, messageBoxes);
     TFirstPaintProbe probe(application);
-    return application.Run(
-        [&messageBoxes] { return std::make_unique<pl::TForm1>(messageBoxes); });
+    return application.Run([&messageBoxes] { return std::make_unique<pl::TForm1>(messageBoxes); });
 }

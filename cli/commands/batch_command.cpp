@@ -1,11 +1,11 @@
 #include "cli/commands/batch_command.h"
 
+#include "cli/exit_status.h"
+#include "cli/options/evaluation.h"
 #include "cli/text/csv_reader.h"
 #include "cli/text/csv_writer.h"
-#include "cli/options/evaluation.h"
-#include "cli/exit_status.h"
-#include "sizing/range_warnings.h"
 #include "cli/text/text_list.h"
+#include "sizing/range_warnings.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +63,8 @@ public:
 class TInputFile {
 public:
     TInputFile(std::string_view path, const std::string& name)
-        : m_name(name), m_fd(path == "-" ? STDIN_FILENO : ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC))
+        : m_name(name),
+          m_fd(path == "-" ? STDIN_FILENO : ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC))
     {
         if (m_fd < 0)
             throw TUnreadableInput("cannot open " + m_name, errno);
@@ -93,7 +94,8 @@ private:
 };
 
 // Where each required column is in the header; throws TCsvError naming what is missing or doubled.
-std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::string_view>& header, long line)
+std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::string_view>& header,
+                                                    long line)
 {
     std::array<std::size_t, Columns.size()> positions{};
     std::string missing;
@@ -104,7 +106,8 @@ std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::strin
             continue;
         }
         if (std::find(found + 1, header.end(), Columns[c].Name) != header.end())
-            throw TCsvError(line, "column '" + std::string(Columns[c].Name) + "' appears more than once");
+            throw TCsvError(line,
+                            "column '" + std::string(Columns[c].Name) + "' appears more than once");
         positions[c] = std::size_t(found - header.begin());
     }
     if (!missing.empty())
@@ -125,7 +128,8 @@ public:
         std::vector<std::string_view> fields;
         if (!reader.Next(fields))
             throw TCsvError(1, "there is no header row");
-        const std::array<std::size_t, Columns.size()> positions = FindColumns(fields, reader.RecordLine());
+        const std::array<std::size_t, Columns.size()> positions =
+            FindColumns(fields, reader.RecordLine());
         const std::size_t headerSize = fields.size();
         m_writer.CsvFields(reader.Raw());
         for (const std::string_view name : {"loss", "warnings", "error"})
@@ -145,8 +149,8 @@ public:
             } else {
                 m_reporter.Clear();
                 m_result.Failed = true;
-                m_result.Text = "the row has " + std::to_string(fields.size()) + " fields where the header has " +
-                                std::to_string(headerSize);
+                m_result.Text = "the row has " + std::to_string(fields.size()) +
+                                " fields where the header has " + std::to_string(headerSize);
             }
             WriteRow(reader.Raw(), fields.size(), headerSize);
             allCalculated = allCalculated && !m_result.Failed;
@@ -171,7 +175,8 @@ private:
         m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
         if (m_rangeWarnings) {
             const std::string notes =
-                m_result.Failed ? std::string() : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text), "; ");
+                m_result.Failed ? std::string()
+                                : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text), "; ");
             m_writer.Field(notes);
         }
         m_writer.EndRecord();
@@ -186,13 +191,14 @@ private:
 
 } // namespace
 
-int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, std::FILE* diagnostics,
-             const TChoices& choices)
+int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
+             std::FILE* diagnostics, const TChoices& choices)
 {
     const std::string inputName(inputPath == "-" ? StandardInputName : inputPath);
     try {
         const TInputFile input(inputPath, inputName);
-        TCsvReader reader([&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
+        TCsvReader reader(
+            [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
         TBatch batch(output, choices, rangeWarnings);
         try {
             return batch.Run(reader) ? ExitSuccess : ExitFailure;
@@ -201,7 +207,8 @@ int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, 
             throw;
         }
     } catch (const TCsvError& error) {
-        std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(), error.what());
+        std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(),
+                     error.what());
         return ExitUsage;
     } catch (const TUnreadableInput& error) {
         std::fprintf(diagnostics, "error: %s\n", error.what());

@@ -12,7 +12,7 @@ namespace pl {
 // inputPath "-" reads the standard input. With rangeWarnings a last column, range_warning, notes
 // flows outside the curve's increasing range and negative losses. Returns the exit status; throws
 // std::system_error when the output cannot be written.
-int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output, std::FILE* diagnostics,
-             const TChoices& choices);
+int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
+             std::FILE* diagnostics, const TChoices& choices);
 
 } // namespace pl

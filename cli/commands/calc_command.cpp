@@ -48,7 +48,8 @@ TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices)
     return labeled;
 }
 
-int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices)
+int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics,
+            const TChoices& choices)
 {
     const TLabeledInput labeled = CheckedInput(options, choices);
     TWarningPrinter warnings(diagnostics);

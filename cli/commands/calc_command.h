@@ -16,6 +16,7 @@ TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices)
 
 // Throws TUsageError for a label that names no entry; returns the exit status. A flow outside the
 // curve's increasing range, or a negative loss, is noted on diagnostics; the result stands.
-int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics, const TChoices& choices);
+int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics,
+            const TChoices& choices);
 
 } // namespace pl

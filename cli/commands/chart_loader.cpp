@@ -22,8 +22,9 @@ TChartEntry loadEntry(std::string& error)
         return nullptr;
     }
     const std::filesystem::path directory = program.parent_path();
-    for (const std::filesystem::path& place : {directory / PL_CHART_MODULE_NAME,
-                                               directory / PL_CHART_MODULE_DIR / PL_CHART_MODULE_NAME}) {
+    for (const std::filesystem::path& place :
+         {directory / PL_CHART_MODULE_NAME,
+          directory / PL_CHART_MODULE_DIR / PL_CHART_MODULE_NAME}) {
         // Kept loaded to the end of the process: Qt does not unload cleanly.
         void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {

@@ -1,14 +1,14 @@
 #include "cli/commands/curve_command.h"
 
-#include "cli/commands/calc_command.h"
-#include "cli/options/calc_options.h"
-#include "cli/commands/chart_loader.h"
-#include "cli/text/csv_writer.h"
 #include "chart/curve_chart.h"
+#include "cli/commands/calc_command.h"
+#include "cli/commands/chart_loader.h"
 #include "cli/exit_status.h"
-#include "sizing/loss_curve.h"
+#include "cli/options/calc_options.h"
 #include "cli/options/medium_text.h"
 #include "cli/options/own_options.h"
+#include "cli/text/csv_writer.h"
+#include "sizing/loss_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,8 @@ constexpr int MaxPoints = 100000; // a value per caliber and flow is kept until 
 constexpr int MinPixels = 100;
 constexpr int MaxPixels = 10000;
 
-int countOption(const TCommandOptions& options, std::string_view name, int fallback, int min, int max)
+int countOption(const TCommandOptions& options, std::string_view name, int fallback, int min,
+                int max)
 {
     const std::optional<std::string_view> text = SingleOption(options, name);
     return text ? OptionCount(name, *text, min, max) : fallback;
@@ -78,7 +79,8 @@ void writeCsv(const TLossCurves& curves, const TCurveLabels& labels, std::FILE* 
     TCsvWriter csv(output);
     csv.Field("flow (" + labels.FlowUnit + ")");
     for (const TCurveLine& line : curves.Lines)
-        csv.Field(std::string(CaliberCurves[line.Caliber].Label) + " mm (" + labels.PressureUnit + ")");
+        csv.Field(std::string(CaliberCurves[line.Caliber].Label) + " mm (" + labels.PressureUnit +
+                  ")");
     csv.EndRecord();
     for (std::size_t i = 0; i < curves.Flows.size(); ++i) {
         csv.Field(curves.FlowTexts[i]);
@@ -96,12 +98,13 @@ bool reportLines(const TLossCurves& curves, std::FILE* diagnostics)
     for (const TCurveLine& line : curves.Lines) {
         const std::string_view caliber = CaliberCurves[line.Caliber].Label;
         for (const std::string& warning : line.Warnings)
-            std::fprintf(diagnostics, "warning: %.*s mm: %s\n", int(caliber.size()), caliber.data(), warning.c_str());
+            std::fprintf(diagnostics, "warning: %.*s mm: %s\n", int(caliber.size()), caliber.data(),
+                         warning.c_str());
         if (line.Failures == 0)
             continue;
         complete = false;
-        std::fprintf(diagnostics, "error: %.*s mm: %s at %d of %zu flows\n", int(caliber.size()), caliber.data(),
-                     line.FirstError.c_str(), line.Failures, curves.Flows.size());
+        std::fprintf(diagnostics, "error: %.*s mm: %s at %d of %zu flows\n", int(caliber.size()),
+                     caliber.data(), line.FirstError.c_str(), line.Failures, curves.Flows.size());
     }
     return complete;
 }
@@ -117,7 +120,8 @@ int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FIL
     const std::optional<std::string_view> outputPath = SingleOption(options, "--output");
     const std::optional<TChartFormat> format = outputPath ? chartFormat(*outputPath) : std::nullopt;
     if (outputPath && !format)
-        throw TUsageError("--output needs a file name ending in .svg or .png, not '" + std::string(*outputPath) + "'");
+        throw TUsageError("--output needs a file name ending in .svg or .png, not '" +
+                          std::string(*outputPath) + "'");
     const std::optional<std::string_view> csvFormat = SingleOption(options, "--format");
     if (csvFormat)
         OptionChoice("--format", *csvFormat, Formats);
@@ -128,7 +132,8 @@ int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FIL
 
     TLossInput medium;
     AssignLossInput(choices, CheckedInput(options.Calc, choices), medium);
-    const TLossCurves curves = LossCurves(medium, positions, flowMax(options, positions, medium.FlowPos), points);
+    const TLossCurves curves =
+        LossCurves(medium, positions, flowMax(options, positions, medium.FlowPos), points);
 
     TCurveLabels labels;
     labels.Medium = DescribeMedium(choices, medium);

@@ -1,13 +1,13 @@
 #include "cli/commands/table_command.h"
 
 #include "cli/commands/calc_command.h"
-#include "cli/options/calc_options.h"
-#include "sizing/display_number.h"
 #include "cli/exit_status.h"
+#include "cli/options/calc_options.h"
 #include "cli/options/medium_text.h"
 #include "cli/options/own_options.h"
-#include "sizing/sizing_table.h"
 #include "cli/text/table_output.h"
+#include "sizing/display_number.h"
+#include "sizing/sizing_table.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, 3> Formats{"text", "csv", "json"};
 
 TTableFormat tableFormat(const TCommandOptions& options)
 {
-    const std::string_view format = OptionChoice("--format", SingleOption(options, "--format").value_or("text"), Formats);
-    return format == "csv" ? TTableFormat::Csv : format == "json" ? TTableFormat::Json : TTableFormat::Text;
+    const std::string_view format =
+        OptionChoice("--format", SingleOption(options, "--format").value_or("text"), Formats);
+    return format == "csv"    ? TTableFormat::Csv
+           : format == "json" ? TTableFormat::Json
+                              : TTableFormat::Text;
 }
 
 } // namespace
@@ -36,7 +39,8 @@ int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FIL
     const TTableFormat format = tableFormat(options);
     const std::optional<std::string_view> maxLossText = SingleOption(options, "--max-loss");
     const std::optional<double> maxLoss =
-        maxLossText ? std::optional<double>(OptionNumber("--max-loss", *maxLossText)) : std::nullopt;
+        maxLossText ? std::optional<double>(OptionNumber("--max-loss", *maxLossText))
+                    : std::nullopt;
 
     TLossInput medium;
     AssignLossInput(choices, CheckedInput(options.Calc, choices), medium);
@@ -52,8 +56,8 @@ int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FIL
     const bool noFit = maxLoss && !table.Smallest;
     if (noFit && format != TTableFormat::Text)
         std::fprintf(diagnostics, "%s\n", TableVerdict(table, heading).c_str());
-    const bool anyFailed =
-        std::any_of(table.Rows.begin(), table.Rows.end(), [](const TSizingRow& row) { return row.Failed; });
+    const bool anyFailed = std::any_of(table.Rows.begin(), table.Rows.end(),
+                                       [](const TSizingRow& row) { return row.Failed; });
     return noFit || anyFailed ? ExitFailure : ExitSuccess;
 }
 

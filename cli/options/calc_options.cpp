@@ -40,7 +40,8 @@ const TOption* FindCalcOption(std::string_view name, std::span<const std::string
 }
 
 [[noreturn]] void ThrowUnknown(std::string_view name, std::string_view command,
-                               std::span<const std::string_view> withoutCalc, std::span<const std::string_view> own)
+                               std::span<const std::string_view> withoutCalc,
+                               std::span<const std::string_view> own)
 {
     std::string valid;
     for (const TOption& option : Options)
@@ -48,11 +49,12 @@ const TOption* FindCalcOption(std::string_view name, std::span<const std::string
             AppendListed(valid, option.Name, ", ");
     for (const std::string_view name : own)
         AppendListed(valid, name, ", ");
-    throw TUsageError("unknown option '" + std::string(name) + "' for " + std::string(command) + " (valid: " + valid +
-                      ", --help)");
+    throw TUsageError("unknown option '" + std::string(name) + "' for " + std::string(command) +
+                      " (valid: " + valid + ", --help)");
 }
 
-void Require(const std::optional<std::string_view>& value, std::string_view name, std::string_view command)
+void Require(const std::optional<std::string_view>& value, std::string_view name,
+             std::string_view command)
 {
     if (!value)
         throw TUsageError(std::string(command) + " needs " + std::string(name));
@@ -66,14 +68,16 @@ void CheckMediumOptions(const TCalcOptions& options, std::string_view command, b
     if (needsFlow)
         Require(options.Flow, "--flow VALUE", command);
     if (options.Dynamic.has_value() == options.Kinematic.has_value())
-        throw TUsageError(std::string(command) + " needs exactly one of --dynamic VALUE and --kinematic VALUE");
+        throw TUsageError(std::string(command) +
+                          " needs exactly one of --dynamic VALUE and --kinematic VALUE");
     if (options.DynamicUnit && !options.Dynamic)
         throw TUsageError("--dynamic-unit applies only with --dynamic");
     if (options.KinematicUnit && !options.Kinematic)
         throw TUsageError("--kinematic-unit applies only with --kinematic");
 }
 
-TCommandOptions ParseCommandOptions(std::span<const std::string_view> args, std::string_view command,
+TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
+                                    std::string_view command,
                                     std::span<const std::string_view> withoutCalc,
                                     std::span<const std::string_view> own)
 {
@@ -87,7 +91,8 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args, std:
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const TOption* option = FindCalcOption(name, withoutCalc);
-        const bool isOwn = option == nullptr && std::find(own.begin(), own.end(), name) != own.end();
+        const bool isOwn =
+            option == nullptr && std::find(own.begin(), own.end(), name) != own.end();
         if (option == nullptr && !isOwn)
             ThrowUnknown(name, command, withoutCalc, own);
         std::string_view value;

@@ -40,7 +40,8 @@ struct TCommandOptions {
 
 // The options of a command built on calc's: every calc option but those in withoutCalc, and
 // its own options. Same rules as ParseCalcOptions, without the check that calc's are complete.
-TCommandOptions ParseCommandOptions(std::span<const std::string_view> args, std::string_view command,
+TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
+                                    std::string_view command,
                                     std::span<const std::string_view> withoutCalc,
                                     std::span<const std::string_view> own);
 

@@ -1,8 +1,8 @@
 #include "cli/options/choices.h"
 
 #include "calc/model.h"
-#include "cli/text/text_list.h"
 #include "calc/units.h"
+#include "cli/text/text_list.h"
 
 namespace pl {
 
@@ -18,7 +18,8 @@ std::vector<std::string> CaliberLabels()
 
 } // namespace
 
-TChoiceList::TChoiceList(std::string_view name, const std::vector<std::string>& labels, int defaultPos)
+TChoiceList::TChoiceList(std::string_view name, const std::vector<std::string>& labels,
+                         int defaultPos)
     : m_name(name), m_matcher(labels), m_defaultPos(defaultPos)
 {
 }
@@ -32,17 +33,15 @@ int TChoiceList::Resolve(std::string_view label) const
 
 std::string TChoiceList::UnknownMessage(std::string_view label) const
 {
-    return "unknown " + std::string(m_name) + " '" + std::string(label) + "' (valid: " + Joined(Labels(), ", ") +
-           ")";
+    return "unknown " + std::string(m_name) + " '" + std::string(label) +
+           "' (valid: " + Joined(Labels(), ", ") + ")";
 }
 
 // The defaults are the window's start selections; kinematic viscosity, which the window starts
 // without, takes mm2/s.
 TChoices::TChoices()
-    : Caliber("caliber", CaliberLabels(), -1),
-      Density("density unit", Labels(DensityUnits), 0),
-      Flow("flow unit", FlowUnitLabels(), 0),
-      Mode("viscosity mode", {"dynamic", "kinematic"}, -1),
+    : Caliber("caliber", CaliberLabels(), -1), Density("density unit", Labels(DensityUnits), 0),
+      Flow("flow unit", FlowUnitLabels(), 0), Mode("viscosity mode", {"dynamic", "kinematic"}, -1),
       Dynamic("dynamic viscosity unit", Labels(DynamicViscosityUnits), 1),
       Kinematic("kinematic viscosity unit", Labels(KinematicViscosityUnits), 1),
       Pressure("pressure unit", Labels(PressureUnits), 1)

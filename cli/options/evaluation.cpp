@@ -1,7 +1,7 @@
 #include "cli/options/evaluation.h"
 
-#include "sizing/command_line_separator.h"
 #include "calc/errors.h"
+#include "sizing/command_line_separator.h"
 
 #include <utility>
 
@@ -23,7 +23,8 @@ void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLos
     } else {
         input.Mode = TViscosityMode::Dynamic;
         input.DynamicText.assign(labeled.Viscosity);
-        input.DynamicPos = mode == DynamicModePos ? choices.Dynamic.Resolve(labeled.ViscosityUnit) : -1;
+        input.DynamicPos =
+            mode == DynamicModePos ? choices.Dynamic.Resolve(labeled.ViscosityUnit) : -1;
     }
 }
 

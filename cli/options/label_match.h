@@ -1,5 +1,6 @@
 // Finds the list entry a typed label names: trailing blanks and tabs do not count, letters match
-// in either case, and "." stands for the middle dot "·". An exact-case match wins over a folded one.
+// in either case, and "." stands for the middle dot "·". An exact-case match wins over a folded
+// one.
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ std::string DescribeMedium(const TChoices& choices, const TLossInput& input)
     text += dynamic ? ", dynamic viscosity " : ", kinematic viscosity ";
     text += WrittenValue(dynamic ? input.DynamicText : input.KinematicText);
     text += ' ';
-    text += dynamic ? UnitLabel(choices.Dynamic, input.DynamicPos) : UnitLabel(choices.Kinematic, input.KinematicPos);
+    text += dynamic ? UnitLabel(choices.Dynamic, input.DynamicPos)
+                    : UnitLabel(choices.Kinematic, input.KinematicPos);
     return text;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/options/own_options.h"
 
-#include "sizing/command_line_separator.h"
 #include "calc/errors.h"
-#include "cli/exit_status.h"
 #include "calc/numbers.h"
+#include "cli/exit_status.h"
 #include "cli/text/text_list.h"
+#include "sizing/command_line_separator.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,21 +44,26 @@ int OptionCount(std::string_view name, std::string_view text, int min, int max)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        throw TUsageError(std::string(name) + " needs a whole number from " + std::to_string(min) + " to " +
-                          std::to_string(max) + ", not '" + std::string(text) + "'");
+    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < min ||
+        value > max)
+        throw TUsageError(std::string(name) + " needs a whole number from " + std::to_string(min) +
+                          " to " + std::to_string(max) + ", not '" + std::string(text) + "'");
     return value;
 }
 
-std::string_view OptionChoice(std::string_view name, std::string_view text, std::span<const std::string_view> valid)
+std::string_view OptionChoice(std::string_view name, std::string_view text,
+                              std::span<const std::string_view> valid)
 {
     if (std::find(valid.begin(), valid.end(), text) != valid.end())
         return text;
     std::string list;
     for (const std::string_view choice : valid)
         AppendListed(list, choice, ", ");
-    throw TUsageError("unknown " + std::string(name) + " value '" + std::string(text) + "' (valid: " + list + ")");
+    throw TUsageError("unknown " + std::string(name) + " value '" + std::string(text) +
+                      "' (valid: " + list + ")");
 }
 
 } // namespace pl

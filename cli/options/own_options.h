@@ -24,6 +24,7 @@ double OptionNumber(std::string_view name, std::string_view text);
 int OptionCount(std::string_view name, std::string_view text, int min, int max);
 
 // One of the valid texts, exactly.
-std::string_view OptionChoice(std::string_view name, std::string_view text, std::span<const std::string_view> valid);
+std::string_view OptionChoice(std::string_view name, std::string_view text,
+                              std::span<const std::string_view> valid);
 
 } // namespace pl

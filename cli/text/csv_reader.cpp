@@ -40,7 +40,8 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
                 Refill();
                 continue;
             }
-            if (std::string_view(m_buffer.data() + m_begin, m_end - m_begin).starts_with(ByteOrderMark))
+            if (std::string_view(m_buffer.data() + m_begin, m_end - m_begin)
+                    .starts_with(ByteOrderMark))
                 m_begin += ByteOrderMark.size();
             m_started = true;
         }

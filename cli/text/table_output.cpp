@@ -1,12 +1,12 @@
 #include "cli/text/table_output.h"
 
+#include "calc/units.h"
 #include "cli/text/csv_writer.h"
+#include "cli/text/text_list.h"
+#include "cli/text/text_table.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
 #include "sizing/range_warnings.h"
-#include "cli/text/text_list.h"
-#include "cli/text/text_table.h"
-#include "calc/units.h"
 
 namespace pl {
 
@@ -23,14 +23,16 @@ std::pair<std::string, std::string> rangeEnds(const TSizingRow& row, int flowPos
     if (!row.Range)
         return {};
     return {ExactNumber(FlowInUnit(row.Range->Lower, flowPos)),
-            row.Range->HasUpper() ? ExactNumber(FlowInUnit(row.Range->Upper, flowPos)) : std::string()};
+            row.Range->HasUpper() ? ExactNumber(FlowInUnit(row.Range->Upper, flowPos))
+                                  : std::string()};
 }
 
 void writeText(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
 {
     const bool limited = !heading.MaxLoss.empty();
     std::vector<TAlign> aligns{TAlign::Left, TAlign::Right, TAlign::Left, TAlign::Left};
-    std::vector<std::string> titles{"caliber", "loss (" + heading.PressureUnit + ")", "increasing range", "flow inside"};
+    std::vector<std::string> titles{"caliber", "loss (" + heading.PressureUnit + ")",
+                                    "increasing range", "flow inside"};
     if (limited) {
         aligns.push_back(TAlign::Left);
         titles.push_back("within " + heading.MaxLoss + " " + heading.PressureUnit);
@@ -41,15 +43,16 @@ void writeText(const TSizingTable& table, const TTableHeading& heading, std::FIL
     TTextTable text(aligns);
     text.AddRow(titles);
     for (const TSizingRow& row : table.Rows) {
-        std::vector<std::string> cells{caliberLabel(row.Caliber) + " mm", row.Failed ? "" : row.Loss,
-                                       DescribeRange(row.Range, heading.FlowPos), row.InRange ? "yes" : "no"};
+        std::vector<std::string> cells{
+            caliberLabel(row.Caliber) + " mm", row.Failed ? "" : row.Loss,
+            DescribeRange(row.Range, heading.FlowPos), row.InRange ? "yes" : "no"};
         if (limited)
             cells.push_back(row.MeetsLimit ? "yes" : "no");
         cells.push_back(row.Failed ? "error: " + row.Loss : Joined(row.Warnings, "; "));
         text.AddRow(std::move(cells));
     }
-    std::string body = "Pressure loss at " + heading.Flow + " " + FlowUnitLabel(heading.FlowPos) + ", " + heading.Medium +
-                       "\n\n" + text.Text();
+    std::string body = "Pressure loss at " + heading.Flow + " " + FlowUnitLabel(heading.FlowPos) +
+                       ", " + heading.Medium + "\n\n" + text.Text();
     if (limited) {
         body += '\n';
         body += TableVerdict(table, heading);
@@ -62,7 +65,8 @@ void writeCsv(const TSizingTable& table, const TTableHeading& heading, std::FILE
 {
     const bool limited = !heading.MaxLoss.empty();
     TCsvWriter csv(output);
-    for (const std::string_view name : {"caliber", "loss", "warnings", "error", "in_range", "range_from", "range_to"})
+    for (const std::string_view name :
+         {"caliber", "loss", "warnings", "error", "in_range", "range_from", "range_to"})
         csv.Field(name);
     if (limited) {
         csv.Field("meets_limit");
@@ -179,12 +183,13 @@ std::string TableVerdict(const TSizingTable& table, const TTableHeading& heading
 {
     const std::string limit = heading.MaxLoss + " " + heading.PressureUnit;
     if (table.Smallest)
-        return "Smallest caliber within " + limit + " inside its increasing range: " + caliberLabel(*table.Smallest) +
-               " mm";
+        return "Smallest caliber within " + limit +
+               " inside its increasing range: " + caliberLabel(*table.Smallest) + " mm";
     return "No caliber keeps the loss within " + limit + " inside its increasing range.";
 }
 
-void WriteTable(const TSizingTable& table, const TTableHeading& heading, TTableFormat format, std::FILE* output)
+void WriteTable(const TSizingTable& table, const TTableHeading& heading, TTableFormat format,
+                std::FILE* output)
 {
     switch (format) {
     case TTableFormat::Text:

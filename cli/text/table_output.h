@@ -19,7 +19,8 @@ struct TTableHeading {
     std::string MaxLoss;      // the limit as written; empty without one
 };
 
-void WriteTable(const TSizingTable& table, const TTableHeading& heading, TTableFormat format, std::FILE* output);
+void WriteTable(const TSizingTable& table, const TTableHeading& heading, TTableFormat format,
+                std::FILE* output);
 
 // The closing verdict on the limit: the smallest caliber that fits, or that none does.
 std::string TableVerdict(const TSizingTable& table, const TTableHeading& heading);

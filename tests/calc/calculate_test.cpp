@@ -64,34 +64,62 @@ TEST_P(CalculateShows, TheResultTextAndReports)
     EXPECT_EQ(reporter.Messages, GetParam().reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CalculateShows, testing::Values(
-    ShownCase{"defaults", referenceInput(Caliber3, "0"), "1.450", {}},
-    ShownCase{"megapascal", with(referenceInput(Caliber25, "10"), [](auto& i) { i.PressurePos = Mpa; }),
-              "0.039", {}},
-    ShownCase{"pascal", with(referenceInput(Caliber25, "10"), [](auto& i) { i.PressurePos = Pa; }),
-              "38655.130", {}},
-    ShownCase{"kinematic", with(kinematic(referenceInput(Caliber25, "10"), "1"),
-                                [](auto& i) { i.DensityText = "1000"; }), "38.499", {}},
-    ShownCase{"spaces around entries", with(referenceInput(Caliber3, " 0 "),
-                                            [](auto& i) { i.DensityText = "  998.2  "; }), "1.450", {}},
-    ShownCase{"negative curve", referenceInput(Caliber80, "0"), "-0.654", {}},
-    ShownCase{"negative density", with(referenceInput(Caliber3, "1"), [](auto& i) { i.DensityText = "-998.2"; }),
-              "-22661.973", {}},
-    ShownCase{"negative flow", referenceInput(Caliber3, "-1"), "25937.790", {}},
-    ShownCase{"cube overflows", referenceInput(Caliber3, "1e120"), "-INF", {Overflow}},
-    ShownCase{"cube overflows upwards", referenceInput(Caliber50, "1e120"), "INF", {Overflow}},
-    ShownCase{"both overflow upwards", referenceInput(Caliber50, "1e200"), "INF", {Overflow, Overflow}},
-    ShownCase{"zero viscosity", with(referenceInput(Caliber3, "7"), [](auto& i) { i.DynamicText = "0"; }),
-              "0.000", {}},
-    ShownCase{"negative viscosity", with(referenceInput(Caliber3, "1"), [](auto& i) { i.DynamicText = "-1"; }),
-              "NAN", {Domain}},
-    ShownCase{"negative density, kinematic",
-              with(kinematic(referenceInput(Caliber3, "1"), "1"), [](auto& i) { i.DensityText = "-1000"; }),
-              "NAN", {Domain}},
-    ShownCase{"huge density", with(referenceInput(Caliber3, "1"), [](auto& i) { i.DensityText = "1e300"; }),
-              "0.000", {}},
-    ShownCase{"inactive entry not read", with(kinematic(referenceInput(Caliber3, "0"), "1.005"),
-                                              [](auto& i) { i.DensityText = "1000"; }), "1.448", {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculateShows,
+    testing::Values(
+        ShownCase{"defaults", referenceInput(Caliber3, "0"), "1.450", {}},
+        ShownCase{"megapascal",
+                  with(referenceInput(Caliber25, "10"), [](auto& i) { i.PressurePos = Mpa; }),
+                  "0.039",
+                  {}},
+        ShownCase{"pascal",
+                  with(referenceInput(Caliber25, "10"), [](auto& i) { i.PressurePos = Pa; }),
+                  "38655.130",
+                  {}},
+        ShownCase{"kinematic",
+                  with(kinematic(referenceInput(Caliber25, "10"), "1"),
+                       [](auto& i) { i.DensityText = "1000"; }),
+                  "38.499",
+                  {}},
+        ShownCase{
+            "spaces around entries",
+            with(referenceInput(Caliber3, " 0 "), [](auto& i) { i.DensityText = "  998.2  "; }),
+            "1.450",
+            {}},
+        ShownCase{"negative curve", referenceInput(Caliber80, "0"), "-0.654", {}},
+        ShownCase{"negative density",
+                  with(referenceInput(Caliber3, "1"), [](auto& i) { i.DensityText = "-998.2"; }),
+                  "-22661.973",
+                  {}},
+        ShownCase{"negative flow", referenceInput(Caliber3, "-1"), "25937.790", {}},
+        ShownCase{"cube overflows", referenceInput(Caliber3, "1e120"), "-INF", {Overflow}},
+        ShownCase{"cube overflows upwards", referenceInput(Caliber50, "1e120"), "INF", {Overflow}},
+        ShownCase{"both overflow upwards",
+                  referenceInput(Caliber50, "1e200"),
+                  "INF",
+                  {Overflow, Overflow}},
+        ShownCase{"zero viscosity",
+                  with(referenceInput(Caliber3, "7"), [](auto& i) { i.DynamicText = "0"; }),
+                  "0.000",
+                  {}},
+        ShownCase{"negative viscosity",
+                  with(referenceInput(Caliber3, "1"), [](auto& i) { i.DynamicText = "-1"; }),
+                  "NAN",
+                  {Domain}},
+        ShownCase{"negative density, kinematic",
+                  with(kinematic(referenceInput(Caliber3, "1"), "1"),
+                       [](auto& i) { i.DensityText = "-1000"; }),
+                  "NAN",
+                  {Domain}},
+        ShownCase{"huge density",
+                  with(referenceInput(Caliber3, "1"), [](auto& i) { i.DensityText = "1e300"; }),
+                  "0.000",
+                  {}},
+        ShownCase{"inactive entry not read",
+                  with(kinematic(referenceInput(Caliber3, "0"), "1.005"),
+                       [](auto& i) { i.DensityText = "1000"; }),
+                  "1.448",
+                  {}}),
     [](const testing::TestParamInfo<ShownCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -164,11 +192,14 @@ TEST(CalculateLoss, ArithmeticErrorsStopAtTheirStep)
     EXPECT_EQ(failure<EZeroDivide>(density("0", viscosity("0", ref))), zeroDivide);
     EXPECT_EQ(failure<EZeroDivide>(density("0", viscosity("-1", ref)), {Domain}), zeroDivide);
     EXPECT_EQ(failure<EOverflow>(density("1e-310", ref)), overflow);
-    EXPECT_EQ(failure<EInvalidOp>(referenceInput(Caliber3, "1e200"), {Overflow, Overflow}), invalid);
+    EXPECT_EQ(failure<EInvalidOp>(referenceInput(Caliber3, "1e200"), {Overflow, Overflow}),
+              invalid);
     EXPECT_EQ(failure<EOverflow>(referenceInput(Caliber3, "1e102")), overflow);
-    EXPECT_EQ(failure<EInvalidOp>(viscosity("0", referenceInput(Caliber50, "1e120")), {Overflow}), invalid);
-    EXPECT_EQ(failure<EOverflow>(with(referenceInput(Caliber3, "1e305"), [](auto& i) { i.FlowPos = 2; })),
-              overflow);
+    EXPECT_EQ(failure<EInvalidOp>(viscosity("0", referenceInput(Caliber50, "1e120")), {Overflow}),
+              invalid);
+    EXPECT_EQ(
+        failure<EOverflow>(with(referenceInput(Caliber3, "1e305"), [](auto& i) { i.FlowPos = 2; })),
+        overflow);
 
     // A viscosity that overflows when stored is reported before the missing caliber.
     TLossInput noCaliber = kinematic(ref, "1e308");
@@ -198,7 +229,8 @@ class CalculateChecksSelections : public testing::TestWithParam<SelectionCase> {
 TEST_P(CalculateChecksSelections, AfterReadingTheEntryOfThatStep)
 {
     RecordingReporter reporter;
-    const TLossOutcome outcome = CalculateLoss(with(referenceInput(Caliber3, "1"), GetParam().change), '.', reporter);
+    const TLossOutcome outcome =
+        CalculateLoss(with(referenceInput(Caliber3, "1"), GetParam().change), '.', reporter);
     EXPECT_EQ(outcome.Kind, GetParam().kind);
     if (GetParam().kind == TOutcomeKind::UnitNotSelected) {
         EXPECT_EQ(outcome.UnitList, GetParam().list);
@@ -206,25 +238,51 @@ TEST_P(CalculateChecksSelections, AfterReadingTheEntryOfThatStep)
     EXPECT_EQ(outcome.Text.empty(), GetParam().kind != TOutcomeKind::Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CalculateChecksSelections, testing::Values(
-    SelectionCase{"NoCaliber", [](auto& i) { i.CaliberPos = -1; }, TOutcomeKind::CaliberNotSelected, {}},
-    SelectionCase{"CaliberPastTheList", [](auto& i) { i.CaliberPos = 12; }, TOutcomeKind::CaliberNotSelected, {}},
-    SelectionCase{"NoDensityUnit", [](auto& i) { i.DensityPos = -1; }, TOutcomeKind::UnitNotSelected,
-                  TUnitList::Density},
-    SelectionCase{"DensityUnitPastTheList", [](auto& i) { i.DensityPos = 9; }, TOutcomeKind::UnitNotSelected,
-                  TUnitList::Density},
-    SelectionCase{"DensityUnitBeforeBadFlow", [](auto& i) { i.DensityPos = -1; i.FlowText = "bad"; },
-                  TOutcomeKind::UnitNotSelected, TUnitList::Density},
-    SelectionCase{"NoFlowUnit", [](auto& i) { i.FlowPos = 15; i.CaliberPos = -1; }, TOutcomeKind::UnitNotSelected,
-                  TUnitList::Flow},
-    SelectionCase{"NoDynamicUnit", [](auto& i) { i.DynamicPos = -1; }, TOutcomeKind::UnitNotSelected,
-                  TUnitList::Viscosity},
-    SelectionCase{"InactiveListNotChecked", [](auto& i) { i.KinematicPos = -1; }, TOutcomeKind::Shown, {}},
-    SelectionCase{"NoKinematicUnit",
-                  [](auto& i) { i.Mode = TViscosityMode::Kinematic; i.KinematicText = "1"; i.KinematicPos = -1; },
-                  TOutcomeKind::UnitNotSelected, TUnitList::Viscosity},
-    SelectionCase{"NoPressureUnitBeforeCaliber", [](auto& i) { i.PressurePos = 13; i.CaliberPos = -1; },
-                  TOutcomeKind::UnitNotSelected, TUnitList::Pressure}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculateChecksSelections,
+    testing::Values(SelectionCase{"NoCaliber",
+                                  [](auto& i) { i.CaliberPos = -1; },
+                                  TOutcomeKind::CaliberNotSelected,
+                                  {}},
+                    SelectionCase{"CaliberPastTheList",
+                                  [](auto& i) { i.CaliberPos = 12; },
+                                  TOutcomeKind::CaliberNotSelected,
+                                  {}},
+                    SelectionCase{"NoDensityUnit", [](auto& i) { i.DensityPos = -1; },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Density},
+                    SelectionCase{"DensityUnitPastTheList", [](auto& i) { i.DensityPos = 9; },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Density},
+                    SelectionCase{"DensityUnitBeforeBadFlow",
+                                  [](auto& i) {
+                                      i.DensityPos = -1;
+                                      i.FlowText = "bad";
+                                  },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Density},
+                    SelectionCase{"NoFlowUnit",
+                                  [](auto& i) {
+                                      i.FlowPos = 15;
+                                      i.CaliberPos = -1;
+                                  },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Flow},
+                    SelectionCase{"NoDynamicUnit", [](auto& i) { i.DynamicPos = -1; },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Viscosity},
+                    SelectionCase{"InactiveListNotChecked",
+                                  [](auto& i) { i.KinematicPos = -1; },
+                                  TOutcomeKind::Shown,
+                                  {}},
+                    SelectionCase{"NoKinematicUnit",
+                                  [](auto& i) {
+                                      i.Mode = TViscosityMode::Kinematic;
+                                      i.KinematicText = "1";
+                                      i.KinematicPos = -1;
+                                  },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Viscosity},
+                    SelectionCase{"NoPressureUnitBeforeCaliber",
+                                  [](auto& i) {
+                                      i.PressurePos = 13;
+                                      i.CaliberPos = -1;
+                                  },
+                                  TOutcomeKind::UnitNotSelected, TUnitList::Pressure}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 TEST(CalculateLoss, BadEntryHidesAMissingUnit)

@@ -28,30 +28,21 @@ TEST_P(ReadNumberAccepts, GivesTheValue)
     EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << "text '" << c.text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumberAccepts, testing::Values(
-    ReadCase{"998.2", '.', 998.2L},
-    ReadCase{"  998.2   ", '.', 998.2L},
-    ReadCase{"998,2", ',', 998.2L},
-    ReadCase{"5", '.', 5},
-    ReadCase{"5.", '.', 5},
-    ReadCase{".5", '.', 0.5L},
-    ReadCase{".", '.', 0},
-    ReadCase{"-.", '.', -0.0L},
-    ReadCase{"+7", '.', 7},
-    ReadCase{"-0", '.', -0.0L},
-    ReadCase{"1e", '.', 1},
-    ReadCase{"1E+", '.', 1},
-    ReadCase{"2e-", '.', 2},
-    ReadCase{"1.5e3", '.', 1500},
-    ReadCase{"1e0499", '.', 1e499L},
-    ReadCase{"1e500", '.', 1e500L},
-    ReadCase{"1e-4999", '.', 0},
-    ReadCase{"0.000000000000000000000000000001e30", '.', 1},
-    ReadCase{"1e309", '.', 1e309L},
-    ReadCase{"1189731495357231765e4914", '.', 1.189731495357231765e4932L},
-    // The whole digit string is one integer, correctly rounded to 64 bits: not 0.1 as a double.
-    ReadCase{"0.1", '.', 0.1L},
-    ReadCase{"123456789012345678901234567890", '.', 123456789012345678901234567890.0L}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberAccepts,
+    testing::Values(
+        ReadCase{"998.2", '.', 998.2L}, ReadCase{"  998.2   ", '.', 998.2L},
+        ReadCase{"998,2", ',', 998.2L}, ReadCase{"5", '.', 5}, ReadCase{"5.", '.', 5},
+        ReadCase{".5", '.', 0.5L}, ReadCase{".", '.', 0}, ReadCase{"-.", '.', -0.0L},
+        ReadCase{"+7", '.', 7}, ReadCase{"-0", '.', -0.0L}, ReadCase{"1e", '.', 1},
+        ReadCase{"1E+", '.', 1}, ReadCase{"2e-", '.', 2}, ReadCase{"1.5e3", '.', 1500},
+        ReadCase{"1e0499", '.', 1e499L}, ReadCase{"1e500", '.', 1e500L},
+        ReadCase{"1e-4999", '.', 0}, ReadCase{"0.000000000000000000000000000001e30", '.', 1},
+        ReadCase{"1e309", '.', 1e309L},
+        ReadCase{"1189731495357231765e4914", '.', 1.189731495357231765e4932L},
+        // The whole digit string is one integer, correctly rounded to 64 bits: not 0.1 as a double.
+        ReadCase{"0.1", '.', 0.1L},
+        ReadCase{"123456789012345678901234567890", '.', 123456789012345678901234567890.0L}));
 
 struct RejectCase {
     std::string text;
@@ -72,29 +63,16 @@ TEST_P(ReadNumberRejects, WithTheWholeTextInTheMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumberRejects, testing::Values(
-    RejectCase{"", '.'},
-    RejectCase{"   ", '.'},
-    RejectCase{"\t998.2", '.'},
-    RejectCase{"998.2\t", '.'},
-    RejectCase{"998,2", '.'},
-    RejectCase{"998.2", ','},
-    RejectCase{"+", '.'},
-    RejectCase{"-", '.'},
-    RejectCase{"- 5", '.'},
-    RejectCase{"1 000", '.'},
-    RejectCase{"1,000.5", '.'},
-    RejectCase{"1.2.3", '.'},
-    RejectCase{"e5", '.'},
-    RejectCase{"1e5000", '.'},
-    RejectCase{"1e4999", '.'},
-    RejectCase{"12e5x", '.'},
-    RejectCase{"INF", '.'},
-    RejectCase{"NAN", '.'},
-    RejectCase{"0x10", '.'},
-    RejectCase{"１２", '.'},
-    RejectCase{"1 e5", '.'},
-    RejectCase{"1.19e4932", '.'}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadNumberRejects,
+    testing::Values(RejectCase{"", '.'}, RejectCase{"   ", '.'}, RejectCase{"\t998.2", '.'},
+                    RejectCase{"998.2\t", '.'}, RejectCase{"998,2", '.'}, RejectCase{"998.2", ','},
+                    RejectCase{"+", '.'}, RejectCase{"-", '.'}, RejectCase{"- 5", '.'},
+                    RejectCase{"1 000", '.'}, RejectCase{"1,000.5", '.'}, RejectCase{"1.2.3", '.'},
+                    RejectCase{"e5", '.'}, RejectCase{"1e5000", '.'}, RejectCase{"1e4999", '.'},
+                    RejectCase{"12e5x", '.'}, RejectCase{"INF", '.'}, RejectCase{"NAN", '.'},
+                    RejectCase{"0x10", '.'}, RejectCase{"１２", '.'}, RejectCase{"1 e5", '.'},
+                    RejectCase{"1.19e4932", '.'}));
 
 TEST(ReadNumber, ExponentDigitsStopAtFiveHundred)
 {
@@ -118,33 +96,26 @@ TEST_P(FormatLossWrites, TheText)
     EXPECT_EQ(FormatLoss(GetParam().value, GetParam().separator), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatLossWrites, testing::Values(
-    FormatCase{0, '.', "0.000"},
-    FormatCase{-0.0, '.', "0.000"},
-    FormatCase{-0.0004, '.', "0.000"},
-    FormatCase{0.0005, '.', "0.001"},
-    FormatCase{0.0625, '.', "0.063"},
-    FormatCase{-0.0625, '.', "-0.063"},
-    FormatCase{0.0125, '.', "0.013"},
-    FormatCase{12500, '.', "12500.000"},
-    FormatCase{1.45018, '.', "1.450"},
-    FormatCase{1.45018, ',', "1,450"},
-    FormatCase{-1.34, '.', "-1.340"},
-    FormatCase{1e-300, '.', "0.000"},
-    FormatCase{99999999999999.9995, '.', "100000000000000.000"},
-    FormatCase{123456789012345.678, '.', "123456789012345.672"},
-    FormatCase{1234567890123456789e-3, '.', "1234567890123456.750"},
-    FormatCase{999999999999999872.0, '.', "999999999999999872.000"},
-    FormatCase{1e18, '.', "1E18"},
-    FormatCase{1.5e20, '.', "1.5E20"},
-    FormatCase{1.5e20, ',', "1,5E20"},
-    FormatCase{-2.5e300, '.', "-2.5E300"},
-    FormatCase{1.234567890123456789e25, '.', "1.23456789012346E25"},
-    FormatCase{9.9999999999999999e30, '.', "1E31"},
-    FormatCase{std::numeric_limits<double>::max(), '.', "1.79769313486232E308"},
-    FormatCase{std::numeric_limits<double>::infinity(), '.', "INF"},
-    FormatCase{-std::numeric_limits<double>::infinity(), '.', "-INF"},
-    FormatCase{std::numeric_limits<double>::quiet_NaN(), '.', "NAN"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatLossWrites,
+    testing::Values(FormatCase{0, '.', "0.000"}, FormatCase{-0.0, '.', "0.000"},
+                    FormatCase{-0.0004, '.', "0.000"}, FormatCase{0.0005, '.', "0.001"},
+                    FormatCase{0.0625, '.', "0.063"}, FormatCase{-0.0625, '.', "-0.063"},
+                    FormatCase{0.0125, '.', "0.013"}, FormatCase{12500, '.', "12500.000"},
+                    FormatCase{1.45018, '.', "1.450"}, FormatCase{1.45018, ',', "1,450"},
+                    FormatCase{-1.34, '.', "-1.340"}, FormatCase{1e-300, '.', "0.000"},
+                    FormatCase{99999999999999.9995, '.', "100000000000000.000"},
+                    FormatCase{123456789012345.678, '.', "123456789012345.672"},
+                    FormatCase{1234567890123456789e-3, '.', "1234567890123456.750"},
+                    FormatCase{999999999999999872.0, '.', "999999999999999872.000"},
+                    FormatCase{1e18, '.', "1E18"}, FormatCase{1.5e20, '.', "1.5E20"},
+                    FormatCase{1.5e20, ',', "1,5E20"}, FormatCase{-2.5e300, '.', "-2.5E300"},
+                    FormatCase{1.234567890123456789e25, '.', "1.23456789012346E25"},
+                    FormatCase{9.9999999999999999e30, '.', "1E31"},
+                    FormatCase{std::numeric_limits<double>::max(), '.', "1.79769313486232E308"},
+                    FormatCase{std::numeric_limits<double>::infinity(), '.', "INF"},
+                    FormatCase{-std::numeric_limits<double>::infinity(), '.', "-INF"},
+                    FormatCase{std::numeric_limits<double>::quiet_NaN(), '.', "NAN"}));
 
 } // namespace
 } // namespace pl

@@ -1,6 +1,6 @@
 // Charts written by the curve command and read back; a path that cannot be written.
-#include "tests/support/run_cli.h"
 #include "chart/ticks.h"
+#include "tests/support/run_cli.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,7 +27,8 @@ public:
     TTempDir()
     {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/pl-chart-test-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr ? base : "/tmp") + "/pl-chart-test-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
@@ -51,9 +52,10 @@ private:
 
 std::vector<std::string> curveArgs(const std::string& output)
 {
-    return {"curve",    "--caliber", "25",  "--caliber", "32",     "--caliber", "40",       "--density",
-            "850",      "--dynamic", "20",  "--output",  output,   "--width",   "800",      "--height",
-            "500",      "--pressure-unit", "毫米水柱"};
+    return {"curve",   "--caliber", "25",  "--caliber", "32",  "--caliber",
+            "40",      "--density", "850", "--dynamic", "20",  "--output",
+            output,    "--width",   "800", "--height",  "500", "--pressure-unit",
+            "毫米水柱"};
 }
 
 struct TSvgContents {
@@ -76,8 +78,7 @@ TSvgContents readSvg(const std::string& path)
             svg.ViewBox = xml.attributes().value("viewBox").toString().toStdString();
         else if (xml.name() == QLatin1String("path"))
             ++svg.Paths;
-        else if (xml.name() == QLatin1String("text"))
-        {
+        else if (xml.name() == QLatin1String("text")) {
             svg.Texts.push_back(xml.readElementText().simplified().toStdString());
             svg.AllText += svg.Texts.back();
         }
@@ -153,7 +154,8 @@ TEST(ChartOutput, UnwritablePathIsAnErrorNamingItAndLeavesNothingBehind)
     const std::string missingDir = dir.File("no-such-dir/loss.svg");
     const TCliRun missing = RunCli(curveArgs(missingDir));
     EXPECT_EQ(missing.ExitStatus, 1);
-    EXPECT_EQ(missing.Err.rfind("error: cannot write '" + missingDir + "': ", 0), 0u) << missing.Err;
+    EXPECT_EQ(missing.Err.rfind("error: cannot write '" + missingDir + "': ", 0), 0u)
+        << missing.Err;
     EXPECT_TRUE(dir.Names().empty());
 
     // A directory where the file should go: nothing half-written appears beside it.
@@ -161,7 +163,8 @@ TEST(ChartOutput, UnwritablePathIsAnErrorNamingItAndLeavesNothingBehind)
     std::filesystem::create_directory(taken);
     const TCliRun onDirectory = RunCli(curveArgs(taken));
     EXPECT_EQ(onDirectory.ExitStatus, 1);
-    EXPECT_EQ(onDirectory.Err.rfind("error: cannot write '" + taken + "': ", 0), 0u) << onDirectory.Err;
+    EXPECT_EQ(onDirectory.Err.rfind("error: cannot write '" + taken + "': ", 0), 0u)
+        << onDirectory.Err;
     EXPECT_EQ(dir.Names(), std::set<std::string>{"taken.png"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.File("taken.png")));
 }
@@ -200,12 +203,11 @@ TEST(AxisScale, RoundTicks)
         std::size_t ticks;
     };
     const Case cases[] = {
-        {0, 5.2526, false, 1, 0, 5.2526, 6},    // 0 .. 5
-        {0, 62.83, false, 10, 0, 62.83, 7},     // 0 .. 60
-        {-1.34, 6.53, true, 1, -2, 7, 10},      // -2 .. 7
-        {0, 3380.7, true, 500, 0, 3500, 8},
-        {0, 0.0003, true, 0.00005, 0, 0.0003, 7},
-        {4, 4, true, 0.5, 2, 6, 9},             // a flat line gets a span around it
+        {0, 5.2526, false, 1, 0, 5.2526, 6}, // 0 .. 5
+        {0, 62.83, false, 10, 0, 62.83, 7},  // 0 .. 60
+        {-1.34, 6.53, true, 1, -2, 7, 10},   // -2 .. 7
+        {0, 3380.7, true, 500, 0, 3500, 8},  {0, 0.0003, true, 0.00005, 0, 0.0003, 7},
+        {4, 4, true, 0.5, 2, 6, 9}, // a flat line gets a span around it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + " .. " + std::to_string(c.hi));

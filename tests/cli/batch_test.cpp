@@ -13,8 +13,9 @@
 namespace pl::test {
 namespace {
 
-const std::string Header = "caliber,density,density_unit,flow,flow_unit,viscosity_mode,viscosity,viscosity_unit,"
-                           "pressure_unit";
+const std::string Header =
+    "caliber,density,density_unit,flow,flow_unit,viscosity_mode,viscosity,viscosity_unit,"
+    "pressure_unit";
 const std::string Added = ",loss,warnings,error";
 
 struct TBatchCase {
@@ -25,7 +26,10 @@ struct TBatchCase {
     std::string Err;
 };
 
-void PrintTo(const TBatchCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TBatchCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class BatchTest : public testing::TestWithParam<TBatchCase> {};
 
@@ -40,65 +44,85 @@ TEST_P(BatchTest, Runs)
 INSTANTIATE_TEST_SUITE_P(
     Tables, BatchTest,
     testing::Values(
-        TBatchCase{"AllGood",
-                   Header + "\n25,998.2,,10,,dynamic,1.005,,\n25,998.2,kg/m3,10,t/h,dynamic,1.005,mPa.s,Mpa\n"
-                            "25,1000,,10,,kinematic,1,mm2/s,\n",
-                   0,
-                   Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n"
-                                    "25,998.2,kg/m3,10,t/h,dynamic,1.005,mPa.s,Mpa,0.039,,\n"
-                                    "25,1000,,10,,kinematic,1,mm2/s,,38.499,,\n",
-                   ""},
+        TBatchCase{
+            "AllGood",
+            Header +
+                "\n25,998.2,,10,,dynamic,1.005,,\n25,998.2,kg/m3,10,t/h,dynamic,1.005,mPa.s,Mpa\n"
+                "25,1000,,10,,kinematic,1,mm2/s,\n",
+            0,
+            Header + Added +
+                "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n"
+                "25,998.2,kg/m3,10,t/h,dynamic,1.005,mPa.s,Mpa,0.039,,\n"
+                "25,1000,,10,,kinematic,1,mm2/s,,38.499,,\n",
+            ""},
         // Any column order, other columns kept where they were, quoting kept valid.
         TBatchCase{"ColumnsByName",
-                   "id,pressure_unit,viscosity_unit,viscosity,viscosity_mode,flow_unit,flow,density_unit,density,"
+                   "id,pressure_unit,viscosity_unit,viscosity,viscosity_mode,flow_unit,flow,"
+                   "density_unit,density,"
                    "caliber,note\n"
                    "7,,,1.005,dynamic,,10,,998.2,25,\"left, right\"\n"
                    "8,,,1.005,dynamic,,0,,998.2,80,\"say \"\"hi\"\"\"\n",
                    0,
-                   "id,pressure_unit,viscosity_unit,viscosity,viscosity_mode,flow_unit,flow,density_unit,density,"
-                   "caliber,note" + Added + "\n"
-                   "7,,,1.005,dynamic,,10,,998.2,25,\"left, right\",38.655,,\n"
-                   "8,,,1.005,dynamic,,0,,998.2,80,\"say \"\"hi\"\"\",-0.654,,\n",
+                   "id,pressure_unit,viscosity_unit,viscosity,viscosity_mode,flow_unit,flow,"
+                   "density_unit,density,"
+                   "caliber,note" +
+                       Added +
+                       "\n"
+                       "7,,,1.005,dynamic,,10,,998.2,25,\"left, right\",38.655,,\n"
+                       "8,,,1.005,dynamic,,0,,998.2,80,\"say \"\"hi\"\"\",-0.654,,\n",
                    ""},
         TBatchCase{"ByteOrderMarkAndCrLf",
                    "\xEF\xBB\xBF" + Header + "\r\n25,998.2,,10,,dynamic,1.005,,\r\n", 0,
                    Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n", ""},
         // A bad row gets its message and an empty loss; the rows after it are still calculated.
-        TBatchCase{"ErrorRowAmongGoodRows",
-                   Header + "\n25,998.2,,10,,dynamic,1.005,,\n25,99 8,,10,,dynamic,1.005,,\n"
-                            "3,-998.2,,1,,kinematic,1,,\n3,998.2,,1e200,,dynamic,1.005,,\n"
-                            "7,998.2,,10,,dynamic,1.005,,\n25,998.2,,10,,Dynamic,1.005,cP,kPa\n",
-                   1,
-                   Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n"
-                                    "25,99 8,,10,,dynamic,1.005,,,,,'99 8' is not a valid floating point value\n"
-                                    "3,-998.2,,1,,kinematic,1,,,NAN,pow: DOMAIN error,\n"
-                                    "3,998.2,,1e200,,dynamic,1.005,,,,pow: OVERFLOW error; pow: OVERFLOW error,"
-                                    "Invalid floating point operation\n"
-                                    "7,998.2,,10,,dynamic,1.005,,,,,\"unknown caliber '7' (valid: 3, 4, 6, 10, 15, "
-                                    "20, 25, 32, 40, 50, 80, 100)\"\n"
-                                    "25,998.2,,10,,Dynamic,1.005,cP,kPa,38.655,,\n",
-                   ""},
+        TBatchCase{
+            "ErrorRowAmongGoodRows",
+            Header + "\n25,998.2,,10,,dynamic,1.005,,\n25,99 8,,10,,dynamic,1.005,,\n"
+                     "3,-998.2,,1,,kinematic,1,,\n3,998.2,,1e200,,dynamic,1.005,,\n"
+                     "7,998.2,,10,,dynamic,1.005,,\n25,998.2,,10,,Dynamic,1.005,cP,kPa\n",
+            1,
+            Header + Added +
+                "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n"
+                "25,99 8,,10,,dynamic,1.005,,,,,'99 8' is not a valid floating point value\n"
+                "3,-998.2,,1,,kinematic,1,,,NAN,pow: DOMAIN error,\n"
+                "3,998.2,,1e200,,dynamic,1.005,,,,pow: OVERFLOW error; pow: OVERFLOW error,"
+                "Invalid floating point operation\n"
+                "7,998.2,,10,,dynamic,1.005,,,,,\"unknown caliber '7' (valid: 3, 4, 6, 10, 15, "
+                "20, 25, 32, 40, 50, 80, 100)\"\n"
+                "25,998.2,,10,,Dynamic,1.005,cP,kPa,38.655,,\n",
+            ""},
         // A message holding a quote or comma of the cell is quoted in turn.
-        TBatchCase{"MessageQuoted", Header + "\n25,\"1,5\",,10,,dynamic,1,,\n", 1,
-                   Header + Added + "\n25,\"1,5\",,10,,dynamic,1,,,,,\"'1,5' is not a valid floating point value\"\n",
-                   ""},
+        TBatchCase{
+            "MessageQuoted", Header + "\n25,\"1,5\",,10,,dynamic,1,,\n", 1,
+            Header + Added +
+                "\n25,\"1,5\",,10,,dynamic,1,,,,,\"'1,5' is not a valid floating point value\"\n",
+            ""},
         TBatchCase{"RaggedRows", Header + "\n25,998.2\n25,998.2,,10,,dynamic,1.005,,,extra\n", 1,
-                   Header + Added + "\n25,998.2,,,,,,,,,,the row has 2 fields where the header has 9\n"
-                                    "25,998.2,,10,,dynamic,1.005,,,extra,,,the row has 10 fields where the header has 9\n",
+                   Header + Added +
+                       "\n25,998.2,,,,,,,,,,the row has 2 fields where the header has 9\n"
+                       "25,998.2,,10,,dynamic,1.005,,,extra,,,the row has 10 fields where the "
+                       "header has 9\n",
                    ""},
         TBatchCase{"HeaderOnly", Header + "\n", 0, Header + Added + "\n", ""},
-        TBatchCase{"NoHeader", "", 2, "", "error: standard input: line 1: there is no header row\n"},
-        TBatchCase{"MissingColumns", "caliber,density,flow,viscosity_mode,viscosity\n25,1,1,dynamic,1\n", 2, "",
-                   "error: standard input: line 1: the header lacks the column(s) 'density_unit', 'flow_unit', "
+        TBatchCase{"NoHeader", "", 2, "",
+                   "error: standard input: line 1: there is no header row\n"},
+        TBatchCase{"MissingColumns",
+                   "caliber,density,flow,viscosity_mode,viscosity\n25,1,1,dynamic,1\n", 2, "",
+                   "error: standard input: line 1: the header lacks the column(s) 'density_unit', "
+                   "'flow_unit', "
                    "'viscosity_unit', 'pressure_unit'\n"},
         TBatchCase{"DoubledColumn", Header + ",flow\n", 2, "",
                    "error: standard input: line 1: column 'flow' appears more than once\n"},
         // Rows before the malformed one are written; the line is the physical line.
-        TBatchCase{"MalformedQuoting",
-                   Header + "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\"\n25,998.2,,10,,dynamic,1.005,,,x\"y\n", 2,
-                   Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\",,,the row has 10 fields where the "
-                                    "header has 9\n",
-                   "error: standard input: line 4: quote inside an unquoted field\n"},
+        TBatchCase{
+            "MalformedQuoting",
+            Header +
+                "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\"\n25,998.2,,10,,dynamic,1.005,,,x\"y\n",
+            2,
+            Header + Added +
+                "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\",,,the row has 10 fields where the "
+                "header has 9\n",
+            "error: standard input: line 4: quote inside an unquoted field\n"},
         TBatchCase{"UnclosedQuote", Header + "\n25,998.2,,10,,dynamic,1.005,,\n\"25,998.2\n", 2,
                    Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n",
                    "error: standard input: line 3: quoted field is not closed\n"}),
@@ -106,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BatchTest, MalformedRowAfterGoodRowsKeepsThem)
 {
-    const TCliRun run = RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n25,\"1\"2,,10,,dynamic,1,,\n");
+    const TCliRun run =
+        RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n25,\"1\"2,,10,,dynamic,1,,\n");
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_EQ(run.Out, Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n");
     EXPECT_EQ(run.Err, "error: standard input: line 3: text after the closing quote of a field\n");
@@ -134,7 +159,8 @@ TEST(BatchTest, UnreadableInputAndBadArguments)
 {
     const TCliRun missing = RunCli({"batch", "/nonexistent/table.csv"});
     EXPECT_EQ(missing.ExitStatus, 2);
-    EXPECT_EQ(missing.Err, "error: cannot open /nonexistent/table.csv: No such file or directory\n");
+    EXPECT_EQ(missing.Err,
+              "error: cannot open /nonexistent/table.csv: No such file or directory\n");
 
     const TCliRun directory = RunCli({"batch", "/"});
     EXPECT_EQ(directory.ExitStatus, 2);
@@ -142,16 +168,19 @@ TEST(BatchTest, UnreadableInputAndBadArguments)
 
     const TCliRun two = RunCli({"batch", "a.csv", "b.csv"});
     EXPECT_EQ(two.ExitStatus, 2);
-    EXPECT_TRUE(two.Err.starts_with("usage error: batch takes at most one input file\n")) << two.Err;
+    EXPECT_TRUE(two.Err.starts_with("usage error: batch takes at most one input file\n"))
+        << two.Err;
 
     const TCliRun option = RunCli({"batch", "--fast"});
     EXPECT_EQ(option.ExitStatus, 2);
-    EXPECT_TRUE(option.Err.starts_with("usage error: unknown option '--fast' for batch")) << option.Err;
+    EXPECT_TRUE(option.Err.starts_with("usage error: unknown option '--fast' for batch"))
+        << option.Err;
 }
 
 TEST(BatchTest, UnwritableOutputFails)
 {
-    const TCliRun run = RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n", "/dev/full");
+    const TCliRun run =
+        RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n", "/dev/full");
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, "error: cannot write the output: No space left on device\n");
 }
@@ -189,17 +218,22 @@ TEST(BatchTest, LargeInputGivesEveryRowAsIfAlone)
             cells.push_back(cell);
         cells.resize(9);
         struct : TPowReporter {
-            void Report(const std::string& message) override { Text += (Text.empty() ? "" : "; ") + message; }
+            void Report(const std::string& message) override
+            {
+                Text += (Text.empty() ? "" : "; ") + message;
+            }
             std::string Text;
         } reports;
         TEvaluation result;
-        evaluator.Evaluate({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8]},
+        evaluator.Evaluate({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6],
+                            cells[7], cells[8]},
                            reports, result);
-        const std::string expected = input + "," + (result.Failed ? "" : result.Text) + "," + reports.Text + "," +
-                                     (result.Failed ? (result.Text.find(',') == std::string::npos
-                                                           ? result.Text
-                                                           : "\"" + result.Text + "\"")
-                                                    : "");
+        const std::string expected =
+            input + "," + (result.Failed ? "" : result.Text) + "," + reports.Text + "," +
+            (result.Failed
+                 ? (result.Text.find(',') == std::string::npos ? result.Text
+                                                               : "\"" + result.Text + "\"")
+                 : "");
         ASSERT_TRUE(std::getline(out, line)) << "row " << seen;
         ASSERT_EQ(line, expected) << "row " << seen;
     }

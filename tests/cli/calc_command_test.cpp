@@ -1,4 +1,5 @@
-// pressure-loss-cli calc, units, --help and --version, run for real: output, diagnostics, exit status.
+// pressure-loss-cli calc, units, --help and --version, run for real: output, diagnostics, exit
+// status.
 #include "tests/support/run_cli.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,10 @@ struct TCalcCase {
     std::string Err;
 };
 
-void PrintTo(const TCalcCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TCalcCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class CalcCommandTest : public testing::TestWithParam<TCalcCase> {};
 
@@ -44,7 +48,8 @@ TEST_P(CalcCommandTest, Runs)
 }
 
 const std::string TryHelp = "Try 'pressure-loss-cli --help'.\n";
-const std::vector<std::string> Water25 = {"calc", "--caliber", "25", "--density", "998.2", "--flow", "10"};
+const std::vector<std::string> Water25 = {"calc",  "--caliber", "25", "--density",
+                                          "998.2", "--flow",    "10"};
 
 std::vector<std::string> Water25With(std::vector<std::string> more)
 {
@@ -57,55 +62,97 @@ INSTANTIATE_TEST_SUITE_P(
     Calc, CalcCommandTest,
     testing::Values(
         TCalcCase{"Defaults", Water25With({"--dynamic", "1.005"}), 0, "38.655\n", ""},
-        TCalcCase{"PressureUnit", Water25With({"--dynamic", "1.005", "--pressure-unit", "Mpa"}), 0, "0.039\n", ""},
+        TCalcCase{"PressureUnit", Water25With({"--dynamic", "1.005", "--pressure-unit", "Mpa"}), 0,
+                  "0.039\n", ""},
         TCalcCase{"EqualsForm",
-                  {"calc", "--caliber=25", "--density=998.2", "--flow=10", "--dynamic=1.005", "--pressure-unit=MPA"},
-                  0, "0.039\n", ""},
+                  {"calc", "--caliber=25", "--density=998.2", "--flow=10", "--dynamic=1.005",
+                   "--pressure-unit=MPA"},
+                  0,
+                  "0.039\n",
+                  ""},
         TCalcCase{"Kinematic",
-                  {"calc", "--caliber", "25", "--density", "1000", "--flow", "10", "--kinematic", "1",
-                   "--kinematic-unit", "mm2/s"},
-                  0, "38.499\n", ""},
+                  {"calc", "--caliber", "25", "--density", "1000", "--flow", "10", "--kinematic",
+                   "1", "--kinematic-unit", "mm2/s"},
+                  0,
+                  "38.499\n",
+                  ""},
         TCalcCase{"UnitsTypedLoosely",
-                  {"calc", "--caliber", "25", "--density", "0.85", "--density-unit", "G/CM3 ", "--flow", "10",
-                   "--dynamic", "0.02", "--dynamic-unit", "pa.s"},
-                  0, "174.379\n", ""},
-        TCalcCase{"NegativeFlowAsValue",
-                  {"calc", "--caliber", "3", "--density", "998.2", "--flow", "-1", "--dynamic", "1.005"}, 0,
-                  "25937.790\n", ""},
-        TCalcCase{"BlanksAroundNumber", {"calc", "--caliber", "3", "--density", " 998.2 ", "--flow", "0", "--dynamic", "1.005"},
-                  0, "1.450\n", ""},
-        TCalcCase{"DomainReportThenNan",
-                  {"calc", "--caliber", "3", "--density", "-998.2", "--flow", "1", "--kinematic", "1"}, 0, "NAN\n",
-                  "warning: pow: DOMAIN error\n"},
+                  {"calc", "--caliber", "25", "--density", "0.85", "--density-unit", "G/CM3 ",
+                   "--flow", "10", "--dynamic", "0.02", "--dynamic-unit", "pa.s"},
+                  0,
+                  "174.379\n",
+                  ""},
+        TCalcCase{
+            "NegativeFlowAsValue",
+            {"calc", "--caliber", "3", "--density", "998.2", "--flow", "-1", "--dynamic", "1.005"},
+            0,
+            "25937.790\n",
+            ""},
+        TCalcCase{
+            "BlanksAroundNumber",
+            {"calc", "--caliber", "3", "--density", " 998.2 ", "--flow", "0", "--dynamic", "1.005"},
+            0,
+            "1.450\n",
+            ""},
+        TCalcCase{
+            "DomainReportThenNan",
+            {"calc", "--caliber", "3", "--density", "-998.2", "--flow", "1", "--kinematic", "1"},
+            0,
+            "NAN\n",
+            "warning: pow: DOMAIN error\n"},
         TCalcCase{"OverflowReportsThenError",
-                  {"calc", "--caliber", "3", "--density", "998.2", "--flow", "1e200", "--dynamic", "1.005"}, 1, "",
+                  {"calc", "--caliber", "3", "--density", "998.2", "--flow", "1e200", "--dynamic",
+                   "1.005"},
+                  1,
+                  "",
                   "warning: pow: OVERFLOW error\nwarning: pow: OVERFLOW error\n"
                   "error: Invalid floating point operation\n"},
         TCalcCase{"ConversionError", Water25With({"--dynamic", ""}), 1, "",
                   "error: '' is not a valid floating point value\n"},
-        TCalcCase{"TabIsNoBlank", {"calc", "--caliber", "3", "--density", "\t998.2", "--flow", "0", "--dynamic", "1"}, 1,
-                  "", "error: '\t998.2' is not a valid floating point value\n"},
-        TCalcCase{"ZeroDensity", {"calc", "--caliber", "3", "--density", "0", "--flow", "1", "--dynamic", "1"}, 1, "",
+        TCalcCase{
+            "TabIsNoBlank",
+            {"calc", "--caliber", "3", "--density", "\t998.2", "--flow", "0", "--dynamic", "1"},
+            1,
+            "",
+            "error: '\t998.2' is not a valid floating point value\n"},
+        TCalcCase{"ZeroDensity",
+                  {"calc", "--caliber", "3", "--density", "0", "--flow", "1", "--dynamic", "1"},
+                  1,
+                  "",
                   "error: Floating point division by zero\n"},
-        TCalcCase{"UnknownCaliber", {"calc", "--caliber", "5", "--density", "1", "--flow", "1", "--dynamic", "1"}, 2, "",
-                  "usage error: unknown caliber '5' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)\n" + TryHelp},
+        TCalcCase{"UnknownCaliber",
+                  {"calc", "--caliber", "5", "--density", "1", "--flow", "1", "--dynamic", "1"},
+                  2,
+                  "",
+                  "usage error: unknown caliber '5' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, "
+                  "80, 100)\n" +
+                      TryHelp},
         // A usage error is found before any number is read.
         TCalcCase{"UnknownUnitBeforeBadNumber",
-                  {"calc", "--caliber", "3", "--density", "x", "--flow", "1", "--dynamic", "1", "--pressure-unit",
-                   "bar"},
-                  2, "",
-                  "usage error: unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, inHg, "
+                  {"calc", "--caliber", "3", "--density", "x", "--flow", "1", "--dynamic", "1",
+                   "--pressure-unit", "bar"},
+                  2,
+                  "",
+                  "usage error: unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, "
+                  "ATM, mmHg, inHg, "
                   "毫米水柱, psi, psf, 公斤/cm3)\n" +
                       TryHelp},
         TCalcCase{"BothViscosities", Water25With({"--dynamic", "1", "--kinematic", "1"}), 2, "",
-                  "usage error: calc needs exactly one of --dynamic VALUE and --kinematic VALUE\n" + TryHelp},
+                  "usage error: calc needs exactly one of --dynamic VALUE and --kinematic VALUE\n" +
+                      TryHelp},
         TCalcCase{"NoViscosity", Water25, 2, "",
-                  "usage error: calc needs exactly one of --dynamic VALUE and --kinematic VALUE\n" + TryHelp},
-        TCalcCase{"UnitOfTheOtherViscosity", Water25With({"--dynamic", "1", "--kinematic-unit", "cSt"}), 2, "",
+                  "usage error: calc needs exactly one of --dynamic VALUE and --kinematic VALUE\n" +
+                      TryHelp},
+        TCalcCase{"UnitOfTheOtherViscosity",
+                  Water25With({"--dynamic", "1", "--kinematic-unit", "cSt"}), 2, "",
                   "usage error: --kinematic-unit applies only with --kinematic\n" + TryHelp},
-        TCalcCase{"MissingCaliber", {"calc", "--density", "1", "--flow", "1", "--dynamic", "1"}, 2, "",
+        TCalcCase{"MissingCaliber",
+                  {"calc", "--density", "1", "--flow", "1", "--dynamic", "1"},
+                  2,
+                  "",
                   "usage error: calc needs --caliber MM\n" + TryHelp},
-        TCalcCase{"MissingValue", Water25With({"--dynamic"}), 2, "", "usage error: --dynamic needs a value\n" + TryHelp},
+        TCalcCase{"MissingValue", Water25With({"--dynamic"}), 2, "",
+                  "usage error: --dynamic needs a value\n" + TryHelp},
         TCalcCase{"RepeatedOption", Water25With({"--dynamic", "1", "--flow", "2"}), 2, "",
                   "usage error: --flow is given more than once\n" + TryHelp}),
     [](const testing::TestParamInfo<TCalcCase>& info) { return info.param.Name; });
@@ -113,13 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalcCommandTest, MissingOrUnknownCommandNamesTheCommands)
 {
     for (const auto& [args, message] :
-         {std::pair<std::vector<std::string>, std::string>{{}, "usage error: a command is needed (valid: calc, batch, "},
+         {std::pair<std::vector<std::string>, std::string>{
+              {}, "usage error: a command is needed (valid: calc, batch, "},
           {{"calc2"}, "usage error: unknown command 'calc2' (valid: calc, batch, "}}) {
         const TCliRun run = RunCli(args);
         EXPECT_EQ(run.ExitStatus, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_TRUE(run.Err.starts_with(message)) << run.Err;
-        EXPECT_NE(run.Err.find("units, --help, --version)\n" + TryHelp), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("units, --help, --version)\n" + TryHelp), std::string::npos)
+            << run.Err;
     }
 }
 
@@ -128,18 +177,22 @@ TEST(CalcCommandTest, UnknownOptionNamesTheValidOnes)
     const TCliRun run = RunCli(Water25With({"--dynamic", "1", "--viscosity", "1"}));
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_EQ(run.Out, "");
-    EXPECT_TRUE(run.Err.starts_with("usage error: unknown option '--viscosity' for calc (valid: --caliber, "))
+    EXPECT_TRUE(run.Err.starts_with(
+        "usage error: unknown option '--viscosity' for calc (valid: --caliber, "))
         << run.Err;
     EXPECT_NE(run.Err.find("--pressure-unit"), std::string::npos) << run.Err;
 }
 
 TEST(CalcCommandTest, HelpAndVersionGoToStandardOutput)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"calc", "--help"}, {"batch", "--help"}, {"units", "--help"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 {"calc", "--help"},
+                                                 {"batch", "--help"},
+                                                 {"units", "--help"}}) {
         const TCliRun run = RunCli(args);
         EXPECT_EQ(run.ExitStatus, 0);
-        EXPECT_TRUE(run.Out.starts_with("Usage:\n  pressure-loss-cli calc --caliber MM")) << args[0];
+        EXPECT_TRUE(run.Out.starts_with("Usage:\n  pressure-loss-cli calc --caliber MM"))
+            << args[0];
         EXPECT_EQ(run.Err, "");
     }
     const TCliRun version = RunCli({"--version"});
@@ -152,9 +205,10 @@ TEST(CalcCommandTest, UnitsListsEveryListWithPositionsLabelsAndDefaults)
 {
     const TCliRun run = RunCli({"units"});
     EXPECT_EQ(run.ExitStatus, 0);
-    for (const char* line : {"caliber (bore in mm; --caliber, column caliber):\n   0  3\n",
-                             "  11  100\n", "   1  mPa·s  (default)\n", "   0  m2/s\n   1  mm2/s  (default)\n",
-                             "   4  mB\n", "  12  公斤/cm3\n", "  14  lb/s\n", "   0  kg/m3  (default)\n"})
+    for (const char* line :
+         {"caliber (bore in mm; --caliber, column caliber):\n   0  3\n", "  11  100\n",
+          "   1  mPa·s  (default)\n", "   0  m2/s\n   1  mm2/s  (default)\n", "   4  mB\n",
+          "  12  公斤/cm3\n", "  14  lb/s\n", "   0  kg/m3  (default)\n"})
         EXPECT_NE(run.Out.find(line), std::string::npos) << line;
     EXPECT_EQ(run.Out.find('\t'), std::string::npos);
 }

@@ -53,14 +53,18 @@ struct TReadCase {
     TRecords Expected;
 };
 
-void PrintTo(const TReadCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TReadCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class CsvReaderTest : public testing::TestWithParam<TReadCase> {};
 
 TEST_P(CsvReaderTest, ReadsRecordsWhateverTheReadSizes)
 {
     for (const TFeed feed : Feeds)
-        EXPECT_EQ(ReadAll(GetParam().Input, feed), GetParam().Expected) << "chunk " << feed.ChunkSize;
+        EXPECT_EQ(ReadAll(GetParam().Input, feed), GetParam().Expected)
+            << "chunk " << feed.ChunkSize;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,10 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"QuotedLineBreaks", "\"1\n2\",\"3\r\n4\"\nz\n", {{"1\n2", "3\r\n4"}, {"z"}}},
         TReadCase{"QuotedAtEnd", "a,\"b\"", {{"a", "b"}}},
         TReadCase{"ByteOrderMark", "\xEF\xBB\xBFh1,h2\n1,2\n", {{"h1", "h2"}, {"1", "2"}}},
-        TReadCase{"MarkOnlyAtStart", "a\n\xEF\xBB\xBF" "b\n", {{"a"}, {"\xEF\xBB\xBF" "b"}}},
+        TReadCase{"MarkOnlyAtStart",
+                  "a\n\xEF\xBB\xBF"
+                  "b\n",
+                  {{"a"},
+                   {"\xEF\xBB\xBF"
+                    "b"}}},
         TReadCase{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
-        TReadCase{"Utf8", "毫米水柱,mPa·s\n", {{"毫米水柱", "mPa·s"}}},
-        TReadCase{"Empty", "", {}},
+        TReadCase{"Utf8", "毫米水柱,mPa·s\n", {{"毫米水柱", "mPa·s"}}}, TReadCase{"Empty", "", {}},
         TReadCase{"OnlyMark", "\xEF\xBB\xBF", {}}),
     [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
 
@@ -114,7 +122,10 @@ struct TErrorCase {
     std::string Problem;
 };
 
-void PrintTo(const TErrorCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TErrorCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class CsvReaderErrorTest : public testing::TestWithParam<TErrorCase> {};
 
@@ -133,14 +144,18 @@ TEST_P(CsvReaderErrorTest, NamesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, CsvReaderErrorTest,
-    testing::Values(TErrorCase{"QuoteInsideUnquoted", "a,b\n1,2\"3\n", 2, "quote inside an unquoted field"},
-                    TErrorCase{"TextAfterClosingQuote", "a\n\"x\"y\n", 2, "text after the closing quote of a field"},
-                    TErrorCase{"BlankAfterClosingQuote", "\"x\" ,y\n", 1, "text after the closing quote of a field"},
-                    TErrorCase{"UnclosedQuoteNamesItsLine", "a\n\"b\nc\nd\n", 2, "quoted field is not closed"},
-                    TErrorCase{"ErrorAfterQuotedLineBreaks", "\"a\n\nb\",c\"\n", 3, "quote inside an unquoted field"},
-                    TErrorCase{"LoneCarriageReturn", "a\rb\n", 1, "carriage return without a line feed"},
-                    TErrorCase{"CarriageReturnAtEnd", "a\nb\r", 2, "carriage return without a line feed"},
-                    TErrorCase{"LoneCarriageReturnLine", "a\n\rb\n", 2, "carriage return without a line feed"}),
+    testing::Values(
+        TErrorCase{"QuoteInsideUnquoted", "a,b\n1,2\"3\n", 2, "quote inside an unquoted field"},
+        TErrorCase{"TextAfterClosingQuote", "a\n\"x\"y\n", 2,
+                   "text after the closing quote of a field"},
+        TErrorCase{"BlankAfterClosingQuote", "\"x\" ,y\n", 1,
+                   "text after the closing quote of a field"},
+        TErrorCase{"UnclosedQuoteNamesItsLine", "a\n\"b\nc\nd\n", 2, "quoted field is not closed"},
+        TErrorCase{"ErrorAfterQuotedLineBreaks", "\"a\n\nb\",c\"\n", 3,
+                   "quote inside an unquoted field"},
+        TErrorCase{"LoneCarriageReturn", "a\rb\n", 1, "carriage return without a line feed"},
+        TErrorCase{"CarriageReturnAtEnd", "a\nb\r", 2, "carriage return without a line feed"},
+        TErrorCase{"LoneCarriageReturnLine", "a\n\rb\n", 2, "carriage return without a line feed"}),
     [](const testing::TestParamInfo<TErrorCase>& info) { return info.param.Name; });
 
 // A record far larger than the buffer: the buffer grows and the reads stay linear.

@@ -28,7 +28,8 @@ std::string Written(void (*write)(TCsvWriter&))
 TEST(CsvWriterTest, QuotesOnlyWhereNeeded)
 {
     EXPECT_EQ(Written([](TCsvWriter& w) {
-                  for (const char* field : {"plain", "", " blank ", "a,b", "say \"hi\"", "1\n2", "3\r", "mPa·s"})
+                  for (const char* field :
+                       {"plain", "", " blank ", "a,b", "say \"hi\"", "1\n2", "3\r", "mPa·s"})
                       w.Field(field);
                   w.EndRecord();
                   w.Field("x");

@@ -20,8 +20,9 @@ struct TPositionCase {
     TLossInput Expected; // the same calculation, by position
 };
 
-TLossInput ByPosition(int caliber, const char* density, int densityPos, const char* flow, int flowPos,
-                      TViscosityMode mode, const char* viscosity, int viscosityPos, int pressurePos)
+TLossInput ByPosition(int caliber, const char* density, int densityPos, const char* flow,
+                      int flowPos, TViscosityMode mode, const char* viscosity, int viscosityPos,
+                      int pressurePos)
 {
     TLossInput input;
     input.CaliberPos = caliber;
@@ -61,7 +62,10 @@ TEvaluation ByLabels(const TLabeledInput& labeled, std::vector<std::string>& rep
     return result;
 }
 
-void PrintTo(const TPositionCase& c, std::ostream* os) { *os << "caliber '" << c.Labeled.Caliber << "' density '" << c.Labeled.Density << "'"; }
+void PrintTo(const TPositionCase& c, std::ostream* os)
+{
+    *os << "caliber '" << c.Labeled.Caliber << "' density '" << c.Labeled.Density << "'";
+}
 
 class EvaluationPositionTest : public testing::TestWithParam<TPositionCase> {};
 
@@ -91,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ByPosition(1, "0.85", 1, "7.5", 5, Kin, "12", 3, 4)},
         TPositionCase{{"15 ", "850", "kg/m3", "3", "T/MIN", "dynamic", "0.02", "pa.s", "毫米水柱"},
                       ByPosition(4, "850", 0, "3", 1, Dyn, "0.02", 0, 9)},
-        TPositionCase{{"80", "1e3", "lb/Usgal", "2e4", "mg/h", "kinematic", "1", "ft2/h", "公斤/cm3"},
-                      ByPosition(10, "1e3", 7, "2e4", 9, Kin, "1", 8, 12)},
+        TPositionCase{
+            {"80", "1e3", "lb/Usgal", "2e4", "mg/h", "kinematic", "1", "ft2/h", "公斤/cm3"},
+            ByPosition(10, "1e3", 7, "2e4", 9, Kin, "1", 8, 12)},
         TPositionCase{{"6", "998.2", "", "1", "", "dynamic", "1", "slug/(ft.s)", "ATM"},
                       ByPosition(2, "998.2", 0, "1", 0, Dyn, "1", 11, 6)},
         // Texts go to the calculation exactly: its number rules decide.
@@ -118,7 +123,10 @@ struct TOrderCase {
     std::string Error;
 };
 
-void PrintTo(const TOrderCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TOrderCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class EvaluationOrderTest : public testing::TestWithParam<TOrderCase> {};
 
@@ -130,40 +138,60 @@ TEST_P(EvaluationOrderTest, ReportsTheFirstFaultInTheCalculationsOrder)
     EXPECT_EQ(result.Text, GetParam().Error);
 }
 
-const std::string DensityUnits = "(valid: kg/m3, g/cm3, kg/cm3, g/m3, lb/ft3, lb/Ukgal, lb/in3, lb/Usgal, lb/bbl)";
+const std::string DensityUnits =
+    "(valid: kg/m3, g/cm3, kg/cm3, g/m3, lb/ft3, lb/Ukgal, lb/in3, lb/Usgal, lb/bbl)";
 const std::string Calibers = "(valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, EvaluationOrderTest,
     testing::Values(
-        TOrderCase{"DensityTextBeforeItsUnit", {"7", "abc", "kg", "10", "", "dynamic", "1", "", ""},
+        TOrderCase{"DensityTextBeforeItsUnit",
+                   {"7", "abc", "kg", "10", "", "dynamic", "1", "", ""},
                    "'abc' is not a valid floating point value"},
-        TOrderCase{"DensityUnitBeforeFlowText", {"7", "1", "kg", "x", "", "dynamic", "1", "", ""},
+        TOrderCase{"DensityUnitBeforeFlowText",
+                   {"7", "1", "kg", "x", "", "dynamic", "1", "", ""},
                    "unknown density unit 'kg' " + DensityUnits},
-        TOrderCase{"FlowTextBeforeFlowUnit", {"25", "1", "", "", "t/d", "dynamic", "1", "", ""},
+        TOrderCase{"FlowTextBeforeFlowUnit",
+                   {"25", "1", "", "", "t/d", "dynamic", "1", "", ""},
                    "'' is not a valid floating point value"},
-        TOrderCase{"FlowUnitBeforeViscosity", {"25", "1", "", "1", "t/d", "dynamic", "x", "", ""},
-                   "unknown flow unit 't/d' (valid: t/h, t/min, t/s, kg/h, kg/min, kg/s, g/h, g/min, g/s, "
-                   "mg/h, mg/min, mg/s, lb/h, lb/min, lb/s)"},
-        TOrderCase{"ViscosityTextBeforeMode", {"25", "1", "", "1", "", "fluid", "x", "", ""},
+        TOrderCase{
+            "FlowUnitBeforeViscosity",
+            {"25", "1", "", "1", "t/d", "dynamic", "x", "", ""},
+            "unknown flow unit 't/d' (valid: t/h, t/min, t/s, kg/h, kg/min, kg/s, g/h, g/min, g/s, "
+            "mg/h, mg/min, mg/s, lb/h, lb/min, lb/s)"},
+        TOrderCase{"ViscosityTextBeforeMode",
+                   {"25", "1", "", "1", "", "fluid", "x", "", ""},
                    "'x' is not a valid floating point value"},
-        TOrderCase{"ModeBeforePressureUnit", {"25", "1", "", "1", "", "fluid", "1", "", "bar"},
+        TOrderCase{"ModeBeforePressureUnit",
+                   {"25", "1", "", "1", "", "fluid", "1", "", "bar"},
                    "unknown viscosity mode 'fluid' (valid: dynamic, kinematic)"},
-        TOrderCase{"EmptyMode", {"25", "1", "", "1", "", "", "1", "", ""},
+        TOrderCase{"EmptyMode",
+                   {"25", "1", "", "1", "", "", "1", "", ""},
                    "unknown viscosity mode '' (valid: dynamic, kinematic)"},
-        TOrderCase{"ViscosityUnitOfTheMode", {"25", "1", "", "1", "", "kinematic", "1", "cP", ""},
-                   "unknown kinematic viscosity unit 'cP' (valid: m2/s, mm2/s, St, cSt, m2/h, in2/s, ft2/s, in2/h, "
+        TOrderCase{"ViscosityUnitOfTheMode",
+                   {"25", "1", "", "1", "", "kinematic", "1", "cP", ""},
+                   "unknown kinematic viscosity unit 'cP' (valid: m2/s, mm2/s, St, cSt, m2/h, "
+                   "in2/s, ft2/s, in2/h, "
                    "ft2/h)"},
-        TOrderCase{"DynamicUnitOfTheMode", {"25", "1", "", "1", "", "dynamic", "1", "cSt", ""},
-                   "unknown dynamic viscosity unit 'cSt' (valid: Pa·s, mPa·s, P, cP, kgf·s/m2, pdl·s/ft2, "
-                   "lbf·s/ft2, lbf·h/ft2, reyn, lbf·s/in2, lb/(ft·h), slug/(ft·s))"},
-        TOrderCase{"PressureUnitBeforeCaliber", {"7", "1", "", "1", "", "dynamic", "1", "", "bar"},
-                   "unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, inHg, 毫米水柱, psi, "
+        TOrderCase{
+            "DynamicUnitOfTheMode",
+            {"25", "1", "", "1", "", "dynamic", "1", "cSt", ""},
+            "unknown dynamic viscosity unit 'cSt' (valid: Pa·s, mPa·s, P, cP, kgf·s/m2, pdl·s/ft2, "
+            "lbf·s/ft2, lbf·h/ft2, reyn, lbf·s/in2, lb/(ft·h), slug/(ft·s))"},
+        TOrderCase{"PressureUnitBeforeCaliber",
+                   {"7", "1", "", "1", "", "dynamic", "1", "", "bar"},
+                   "unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, "
+                   "inHg, 毫米水柱, psi, "
                    "psf, 公斤/cm3)"},
-        TOrderCase{"CaliberLast", {"7", "1", "", "1", "", "dynamic", "1", "", ""}, "unknown caliber '7' " + Calibers},
-        TOrderCase{"EmptyCaliber", {"", "1", "", "1", "", "dynamic", "1", "", ""}, "unknown caliber '' " + Calibers},
+        TOrderCase{"CaliberLast",
+                   {"7", "1", "", "1", "", "dynamic", "1", "", ""},
+                   "unknown caliber '7' " + Calibers},
+        TOrderCase{"EmptyCaliber",
+                   {"", "1", "", "1", "", "dynamic", "1", "", ""},
+                   "unknown caliber '' " + Calibers},
         // A viscosity that overflows when it is stored is reported before the caliber check.
-        TOrderCase{"ViscosityOverflowBeforeCaliber", {"7", "1", "", "1", "", "dynamic", "1e308", "Pa·s", ""},
+        TOrderCase{"ViscosityOverflowBeforeCaliber",
+                   {"7", "1", "", "1", "", "dynamic", "1e308", "Pa·s", ""},
                    "Floating point overflow"}),
     [](const testing::TestParamInfo<TOrderCase>& info) { return info.param.Name; });
 

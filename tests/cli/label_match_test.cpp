@@ -16,7 +16,10 @@ struct TLabelCase {
     int Expected; // -1: names no entry
 };
 
-void PrintTo(const TLabelCase& c, std::ostream* os) { *os << "'" << c.Text << "'"; }
+void PrintTo(const TLabelCase& c, std::ostream* os)
+{
+    *os << "'" << c.Text << "'";
+}
 
 class LabelMatchTest : public testing::TestWithParam<TLabelCase> {};
 
@@ -35,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         TLabelCase{&TChoices::Flow, "kg/min", 4}, TLabelCase{&TChoices::Pressure, "mB", 4},
         TLabelCase{&TChoices::Pressure, "mB  ", 4}, TLabelCase{&TChoices::Kinematic, "m2/s", 0},
         TLabelCase{&TChoices::Kinematic, "m2/s\t", 0}, TLabelCase{&TChoices::Kinematic, "ft2/h", 8},
-        TLabelCase{&TChoices::Pressure, "毫米水柱", 9}, TLabelCase{&TChoices::Pressure, "公斤/cm3", 12},
-        TLabelCase{&TChoices::Caliber, "100", 11}, TLabelCase{&TChoices::Caliber, "3", 0},
+        TLabelCase{&TChoices::Pressure, "毫米水柱", 9},
+        TLabelCase{&TChoices::Pressure, "公斤/cm3", 12}, TLabelCase{&TChoices::Caliber, "100", 11},
+        TLabelCase{&TChoices::Caliber, "3", 0},
         // Trailing blanks and tabs of the text do not count; leading ones do.
         TLabelCase{&TChoices::Density, "g/cm3 \t ", 1}, TLabelCase{&TChoices::Caliber, "25\t", 6},
         TLabelCase{&TChoices::Density, " g/cm3", -1}, TLabelCase{&TChoices::Caliber, " 25", -1},
@@ -48,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         // "." stands for the middle dot, in any case; the dot itself still matches.
         TLabelCase{&TChoices::Dynamic, "mPa.s", 1}, TLabelCase{&TChoices::Dynamic, "MPA.S", 1},
         TLabelCase{&TChoices::Dynamic, "mPa·s", 1}, TLabelCase{&TChoices::Dynamic, "pa.s", 0},
-        TLabelCase{&TChoices::Dynamic, "slug/(ft.s)", 11}, TLabelCase{&TChoices::Dynamic, "LBF.H/FT2", 7},
-        TLabelCase{&TChoices::Dynamic, "mPa s", -1}, TLabelCase{&TChoices::Dynamic, "mPa*s", -1},
+        TLabelCase{&TChoices::Dynamic, "slug/(ft.s)", 11},
+        TLabelCase{&TChoices::Dynamic, "LBF.H/FT2", 7}, TLabelCase{&TChoices::Dynamic, "mPa s", -1},
+        TLabelCase{&TChoices::Dynamic, "mPa*s", -1},
         // Empty or blank: the list's default, where it has one.
         TLabelCase{&TChoices::Density, "", 0}, TLabelCase{&TChoices::Flow, "  ", 0},
         TLabelCase{&TChoices::Dynamic, "", 1}, TLabelCase{&TChoices::Kinematic, "\t", 1},
@@ -68,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LabelMatchTest, NoTwoLabelsOfAListFoldAlike)
 {
     const TChoices choices;
-    for (const TChoiceList* list : {&choices.Caliber, &choices.Density, &choices.Flow, &choices.Mode,
-                                    &choices.Dynamic, &choices.Kinematic, &choices.Pressure}) {
+    for (const TChoiceList* list :
+         {&choices.Caliber, &choices.Density, &choices.Flow, &choices.Mode, &choices.Dynamic,
+          &choices.Kinematic, &choices.Pressure}) {
         std::set<std::string> folded;
         for (const std::string& label : list->Labels())
             EXPECT_TRUE(folded.insert(FoldLabel(label)).second) << list->Name() << ": " << label;
@@ -87,7 +93,8 @@ TEST(LabelMatchTest, UnknownLabelMessageNamesTheValidLabelsAsTyped)
 {
     const TChoices choices;
     EXPECT_EQ(choices.Kinematic.UnknownMessage("m3/s"),
-              "unknown kinematic viscosity unit 'm3/s' (valid: m2/s, mm2/s, St, cSt, m2/h, in2/s, ft2/s, in2/h, ft2/h)");
+              "unknown kinematic viscosity unit 'm3/s' (valid: m2/s, mm2/s, St, cSt, m2/h, in2/s, "
+              "ft2/s, in2/h, ft2/h)");
     EXPECT_EQ(choices.Caliber.UnknownMessage(""),
               "unknown caliber '' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)");
 }

@@ -1,5 +1,5 @@
-#include "sizing/increasing_range.h"
 #include "calc/model.h"
+#include "sizing/increasing_range.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +62,8 @@ TEST(IncreasingRange, KnownLimits)
         double lower, upper; // rounded to four places; upper 0 for none
     };
     const Case cases[] = {
-        {"4", 0.0027, 0.3508},
-        {"6", 0, 5.2526},
-        {"25", 0.0893, 62.8288},
-        {"32", 0.3267, 98.0715},
-        {"40", 0, 424.5065},
-        {"100", 0, 0},
+        {"4", 0.0027, 0.3508},   {"6", 0, 5.2526},    {"25", 0.0893, 62.8288},
+        {"32", 0.3267, 98.0715}, {"40", 0, 424.5065}, {"100", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caliber) + " mm");
@@ -89,7 +85,8 @@ TEST(IncreasingRange, KnownLimits)
 // Shapes no caliber has, so that the general rule is held to as well.
 TEST(IncreasingRange, OtherShapesOfTheSlope)
 {
-    // slope r² - 3r + 2 = (r - 1)(r - 2): rising up to 1 and again from 2; the lasting stretch counts
+    // slope r² - 3r + 2 = (r - 1)(r - 2): rising up to 1 and again from 2; the lasting stretch
+    // counts
     const auto twoStretches = IncreasingRange({"", 1.0 / 3, -1.5, 2, 0});
     ASSERT_TRUE(twoStretches.has_value());
     EXPECT_NEAR(twoStretches->Lower, 2, 1e-15);

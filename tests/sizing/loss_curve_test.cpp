@@ -85,7 +85,8 @@ TEST(DefaultFlowMax, SmallestUpperEndOfTheRanges)
     EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6, 2, 9}, 0), 5.252623760930322, 1e-12);
     EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6}, 0), 62.828768777781626, 1e-11);
     // The same flow in kg/min: 62.83 t/h × 1000 kg/t × 0.016666666666667 h/min.
-    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6}, 4), 62.828768777781626 * 1000 * 0.016666666666667, 1e-8);
+    EXPECT_NEAR(DefaultFlowMax(std::vector<int>{6}, 4),
+                62.828768777781626 * 1000 * 0.016666666666667, 1e-8);
 }
 
 // Where a rising reference curve reaches 100 kPa, found here by halving.

@@ -36,23 +36,37 @@ TEST_P(RangeWarningsTest, Notes)
 INSTANTIATE_TEST_SUITE_P(
     Flows, RangeWarningsTest,
     testing::Values(
-        TRangeCase{"6", "12", 0, "-27369.004",
+        TRangeCase{"6",
+                   "12",
+                   0,
+                   "-27369.004",
                    {"12 t/h is beyond the 6 mm curve's increasing range (up to 5.25 t/h)",
                     "the 6 mm curve gives a negative loss at 12 t/h"}},
-        TRangeCase{"6", "5.25", 0, "3380.716", {}},
-        TRangeCase{"40", " 10 ", 0, "15.523", {}},
+        TRangeCase{"6", "5.25", 0, "3380.716", {}}, TRangeCase{"40", " 10 ", 0, "15.523", {}},
         // In the user's unit: the 25 mm curve rises from 0.0893 t/h, 89.3 kg/h.
-        TRangeCase{"25", "50", 3, "0.283", {"50 kg/h is below the 25 mm curve's increasing range (from 89.3 kg/h)"}},
-        TRangeCase{"3", "-1", 0, "25937.790", {"-1 t/h is below the 3 mm curve's increasing range (from 0 t/h)"}},
+        TRangeCase{"25",
+                   "50",
+                   3,
+                   "0.283",
+                   {"50 kg/h is below the 25 mm curve's increasing range (from 89.3 kg/h)"}},
+        TRangeCase{"3",
+                   "-1",
+                   0,
+                   "25937.790",
+                   {"-1 t/h is below the 3 mm curve's increasing range (from 0 t/h)"}},
         TRangeCase{"80", "1", 0, "-0.525", {"the 80 mm curve gives a negative loss at 1 t/h"}},
         TRangeCase{"100", "1e6", 0, "INF", {}},
-        TRangeCase{"3", "1e120", 0, "-INF",
+        TRangeCase{"3",
+                   "1e120",
+                   0,
+                   "-INF",
                    {"1e120 t/h is beyond the 3 mm curve's increasing range (up to 8.44 t/h)",
                     "the 3 mm curve gives a negative loss at 1e120 t/h"}}));
 
 TEST(DescribeRange, InTheFlowUnit)
 {
-    EXPECT_EQ(DescribeRange(TIncreasingRange{0.0893346704942388, 62.828768777781626}, 0), "from 0.0893 to 62.8 t/h");
+    EXPECT_EQ(DescribeRange(TIncreasingRange{0.0893346704942388, 62.828768777781626}, 0),
+              "from 0.0893 to 62.8 t/h");
     EXPECT_EQ(DescribeRange(TIncreasingRange{0.0893346704942388, 62.828768777781626}, 3),
               "from 89.3 to 62829 kg/h");
     EXPECT_EQ(DescribeRange(TIncreasingRange{}, 0), "from 0 t/h on");

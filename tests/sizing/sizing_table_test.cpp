@@ -2,8 +2,8 @@
 // the smallest caliber within a limit.
 #include "sizing/sizing_table.h"
 
-#include "tests/support/caliber_pos.h"
 #include "calc/errors.h"
+#include "tests/support/caliber_pos.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,10 @@ namespace {
 
 class NoReports final : public TPowReporter {
 public:
-    void Report(const std::string& message) override { ADD_FAILURE() << "unexpected report " << message; }
+    void Report(const std::string& message) override
+    {
+        ADD_FAILURE() << "unexpected report " << message;
+    }
 };
 
 TLossInput mediumOf(std::string density, std::string flow, std::string viscosity)
@@ -46,7 +49,8 @@ TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
             input.CaliberPos = int(k);
             NoReports reporter;
             EXPECT_EQ(table.Rows[k].Caliber, int(k));
-            EXPECT_EQ(table.Rows[k].Loss, CalculateLoss(input, '.', reporter).Text) << CaliberCurves[k].Label;
+            EXPECT_EQ(table.Rows[k].Loss, CalculateLoss(input, '.', reporter).Text)
+                << CaliberCurves[k].Label;
             EXPECT_FALSE(table.Rows[k].Failed);
             EXPECT_TRUE(table.Rows[k].Warnings.empty());
         }
@@ -62,9 +66,9 @@ TEST(SizingTable, KnownLossesAndRangeFlags)
         bool inside1, inside10;
     };
     const Case cases[] = {
-        {"3", "22661.973", "512879.316", true, false},  // turns over at 8.44 t/h
+        {"3", "22661.973", "512879.316", true, false}, // turns over at 8.44 t/h
         {"4", "-7089.499", "-14208074.856", false, false},
-        {"6", "332.011", "-9764.631", true, false},      // turns over at 5.25 t/h
+        {"6", "332.011", "-9764.631", true, false}, // turns over at 5.25 t/h
         {"25", "0.641", "38.655", true, true},
         {"40", "1.217", "15.523", true, true},
         {"50", "0.535", "4.063", true, true},
@@ -91,12 +95,11 @@ TEST(SizingTable, SmallestCaliberWithinTheLimit)
         std::string_view expected; // empty: none fits
     };
     const Case cases[] = {
-        {"10", 40, "25"},    // 3 to 20 mm lose more; 4 and 6 mm are negative and past their range
+        {"10", 40, "25"},     // 3 to 20 mm lose more; 4 and 6 mm are negative and past their range
         {"10", 38.655, "25"}, // the limit itself is within it
-        {"10", 38.654, "32"},
-        {"10", 1, "80"},
-        {"1", 100, "10"},    // 4 mm's -7089.499 is below the limit but outside its range
-        {"10", 0.5, ""},     // only 100 mm is below, and a negative loss fits nothing
+        {"10", 38.654, "32"}, {"10", 1, "80"},
+        {"1", 100, "10"}, // 4 mm's -7089.499 is below the limit but outside its range
+        {"10", 0.5, ""},  // only 100 mm is below, and a negative loss fits nothing
         {"1", 0.1, ""},
     };
     for (const Case& c : cases) {
@@ -129,7 +132,6 @@ TEST(SizingTable, MediumErrorsComeOnceAsTheCalculationRaisesThem)
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'x' is not a valid floating point value");
     }
-
 }
 
 TEST(SizingTable, ZeroDensityFailsEveryRow)
@@ -148,7 +150,8 @@ TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
     const TSizingRow& small = huge.Rows[caliberPos("3")];
     EXPECT_TRUE(small.Failed);
     EXPECT_EQ(small.Loss, "Invalid floating point operation");
-    EXPECT_EQ(small.Warnings, (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
+    EXPECT_EQ(small.Warnings,
+              (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
     const TSizingRow& large = huge.Rows[caliberPos("50")];
     EXPECT_FALSE(large.Failed);
     EXPECT_EQ(large.Loss, "INF");

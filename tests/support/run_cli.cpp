@@ -43,7 +43,8 @@ TTempFile::~TTempFile()
     std::remove(m_path.c_str());
 }
 
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& input, const std::string& outputPath)
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
+               const std::string& outputPath)
 {
     const TTempFile in(input);
     const TTempFile out("");
@@ -53,8 +54,10 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input, c
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.Path().c_str(), O_RDONLY, 0);
     const std::string& outPath = outputPath.empty() ? out.Path() : outputPath;
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC,
+                                     0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(),
+                                     O_WRONLY | O_TRUNC, 0);
 
     std::vector<std::string> argv{PL_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -4,9 +4,9 @@
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
 
-#include "ui/decimal_separator.h"
 #include "app/error_box.h"
 #include "ui/combo_box.h"
+#include "ui/decimal_separator.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,15 +23,16 @@ private:
     TRecordingMessageBoxes& m_messageBoxes;
     TTestWindow m_shown{m_messageBoxes};
 
-
-    void Type(const char* entry, const QString& text) {
+    void Type(const char* entry, const QString& text)
+    {
         QLineEdit& edit = m_shown->Edit(entry);
         edit.setFocus();
         edit.selectAll();
         QTest::keyClicks(&edit, text);
         QCOMPARE(edit.text(), text);
     }
-    void EnterReferenceMedium() {
+    void EnterReferenceMedium()
+    {
         Type("Edit1", "998.2");
         Type("Edit4", "0");
         Type("Edit2", "1.005");
@@ -39,7 +40,8 @@ private:
     void ClickCalculate() { QTest::mouseClick(&m_shown->Control("Button1"), Qt::LeftButton); }
 
     // The one box shown since the test began, checked for the window's information layout.
-    void VerifyOnlyInformation(const QString& text) {
+    void VerifyOnlyInformation(const QString& text)
+    {
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         const TMessage& box = m_messageBoxes.Shown.front();
         QCOMPARE(box.Text, text);
@@ -53,14 +55,16 @@ private slots:
     void init() { m_shown.Open(); }
     void cleanup() { m_shown.Close(); }
 
-    void ReferenceMediumAtZeroFlowShowsTheCurveOffset() {
+    void ReferenceMediumAtZeroFlowShowsTheCurveOffset()
+    {
         EnterReferenceMedium();
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1.450"));
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
-    void ChosenUnitsAndCaliberAreRead() {
+    void ChosenUnitsAndCaliberAreRead()
+    {
         EnterReferenceMedium();
         Type("Edit4", "10");
         m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
@@ -69,7 +73,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("0.039"));
     }
 
-    void ResultWiderThanTheFieldShowsItsFirstDigit() {
+    void ResultWiderThanTheFieldShowsItsFirstDigit()
+    {
         EnterReferenceMedium();
         Type("Edit4", "10");
         ClickCalculate();
@@ -77,14 +82,16 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").cursorPosition(), 0);
     }
 
-    void EntriesAreReadUntrimmed() {
+    void EntriesAreReadUntrimmed()
+    {
         EnterReferenceMedium();
         Type("Edit1", "  998.2  ");
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1.450"));
     }
 
-    void BadEntryShowsTheErrorBoxAndKeepsTheResult() {
+    void BadEntryShowsTheErrorBoxAndKeepsTheResult()
+    {
         EnterReferenceMedium();
         ClickCalculate();
         Type("Edit1", "99x");
@@ -107,7 +114,8 @@ private slots:
         QVERIFY(m_shown->Edit("Edit5").text() != QStringLiteral("1.450"));
     }
 
-    void UntouchedWindowReportsTheEmptyDensity() {
+    void UntouchedWindowReportsTheEmptyDensity()
+    {
         ClickCalculate();
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text,
@@ -115,7 +123,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
-    void NoCaliberShowsTheCaliberMessage() {
+    void NoCaliberShowsTheCaliberMessage()
+    {
         EnterReferenceMedium();
         m_shown->List("ComboBox6").SetItemIndex(-1);
         ClickCalculate();
@@ -123,7 +132,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
-    void UnitListWithoutSelectionShowsItsMessage_data() {
+    void UnitListWithoutSelectionShowsItsMessage_data()
+    {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("message");
         QTest::newRow("density") << "ComboBox1" << QStringLiteral("密度单位选择错误！请从新选择");
@@ -131,7 +141,8 @@ private slots:
         QTest::newRow("viscosity") << "ComboBox2" << QStringLiteral("粘度单位选择错误！请从新选择");
         QTest::newRow("pressure") << "ComboBox5" << QStringLiteral("压力单位选择错误！请从新选择");
     }
-    void UnitListWithoutSelectionShowsItsMessage() {
+    void UnitListWithoutSelectionShowsItsMessage()
+    {
         QFETCH(QString, list);
         QFETCH(QString, message);
         EnterReferenceMedium();
@@ -141,7 +152,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
-    void KinematicModeReadsTheKinematicEntry() {
+    void KinematicModeReadsTheKinematicEntry()
+    {
         QTest::mouseClick(&m_shown->Control("RadioButton2"), Qt::LeftButton);
         Type("Edit1", "1000");
         Type("Edit4", "10");
@@ -151,7 +163,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("38.499"));
     }
 
-    void PowerFunctionReportsGoToTheirOwnBoxAndTheCalculationGoesOn() {
+    void PowerFunctionReportsGoToTheirOwnBoxAndTheCalculationGoesOn()
+    {
         EnterReferenceMedium();
         Type("Edit2", "-1");
         ClickCalculate();
@@ -167,7 +180,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("NAN"));
     }
 
-    void DecimalSeparatorIsOneAsciiCharacterElsePeriod_data() {
+    void DecimalSeparatorIsOneAsciiCharacterElsePeriod_data()
+    {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("point");
         QTest::addColumn<char>("separator");
@@ -177,7 +191,8 @@ private slots:
         QTest::newRow("Arabic, not ASCII")
             << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("\u066B") << '.';
     }
-    void DecimalSeparatorIsOneAsciiCharacterElsePeriod() {
+    void DecimalSeparatorIsOneAsciiCharacterElsePeriod()
+    {
         QFETCH(QLocale, locale);
         QFETCH(QString, point);
         QFETCH(char, separator);
@@ -185,7 +200,8 @@ private slots:
         QCOMPARE(DecimalSeparatorOf(locale), separator);
     }
 
-    void DecimalSeparatorFollowsTheWindowsLocale() {
+    void DecimalSeparatorFollowsTheWindowsLocale()
+    {
         m_shown->Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
         Type("Edit1", "998,2");
         Type("Edit4", "0");

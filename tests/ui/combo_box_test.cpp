@@ -1,9 +1,9 @@
 // The editable list on its own: completion, the events it raises and when, and the selected
 // position set from the program, driven by real key, mouse and focus events.
-#include "ui/combo_box.h"
+#include "calc/units.h"
 #include "tests/ui/event_log.h"
 #include "tests/ui/user_input.h"
-#include "calc/units.h"
+#include "ui/combo_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,7 +22,8 @@
 namespace pl {
 namespace {
 
-void fill(ComboBox& list, TCatalogue catalogue, int start) {
+void fill(ComboBox& list, TCatalogue catalogue, int start)
+{
     for (const std::string& label : Labels(catalogue))
         list.addItem(QString::fromStdString(label));
     list.setCurrentIndex(start);
@@ -66,7 +67,8 @@ private:
     QLineEdit* m_after = nullptr;
 };
 
-void ComboBoxTest::init() {
+void ComboBoxTest::init()
+{
     m_window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(m_window.get());
     m_before = new QLineEdit;
@@ -87,13 +89,15 @@ void ComboBoxTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void ComboBoxTest::cleanup() {
+void ComboBoxTest::cleanup()
+{
     m_window.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 // Each row focuses a list with its whole text highlighted (as Tab leaves it), then types.
-void ComboBoxTest::completesTyping_data() {
+void ComboBoxTest::completesTyping_data()
+{
     QTest::addColumn<int>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
@@ -101,21 +105,46 @@ void ComboBoxTest::completesTyping_data() {
     QTest::addColumn<int>("position");
 
     enum { density, dynamic, kinematic, pressure };
-    QTest::newRow("k completes kPa") << int(pressure) << "k" << "kPa" << "Pa" << 1;
-    QTest::newRow("then x finds nothing") << int(pressure) << "kx" << "kx" << "" << -1;
-    QTest::newRow("typed capital kept") << int(density) << "G" << "G/cm3" << "/cm3" << 1;
-    QTest::newRow("first in list order") << int(dynamic) << "P" << "Pa·s" << "a·s" << 0;
-    QTest::newRow("a whole label typed") << int(dynamic) << "cp" << "cp" << "" << 3;
-    QTest::newRow("middle dot") << int(dynamic) << "kgf·" << "kgf·s/m2" << "s/m2" << 4;
-    QTest::newRow("through the tab") << int(kinematic) << "cst" << "cst\t" << "\t" << 3;
-    QTest::newRow("the tab typed") << int(kinematic) << "ft2/h" << "ft2/h" << "" << 8;
-    QTest::newRow("blanks") << int(pressure) << "mb " << "mb  " << " " << 4;
-    QTest::newRow("CJK") << int(pressure) << "毫" << "毫米水柱" << "米水柱" << 9;
-    QTest::newRow("CJK after Latin") << int(pressure) << "公斤/" << "公斤/cm3" << "cm3" << 12;
-    QTest::newRow("not found keeps typing") << int(density) << "lbx" << "lbx" << "" << -1;
+    QTest::newRow("k completes kPa") << int(pressure) << "k"
+                                     << "kPa"
+                                     << "Pa" << 1;
+    QTest::newRow("then x finds nothing") << int(pressure) << "kx"
+                                          << "kx"
+                                          << "" << -1;
+    QTest::newRow("typed capital kept") << int(density) << "G"
+                                        << "G/cm3"
+                                        << "/cm3" << 1;
+    QTest::newRow("first in list order") << int(dynamic) << "P"
+                                         << "Pa·s"
+                                         << "a·s" << 0;
+    QTest::newRow("a whole label typed") << int(dynamic) << "cp"
+                                         << "cp"
+                                         << "" << 3;
+    QTest::newRow("middle dot") << int(dynamic) << "kgf·"
+                                << "kgf·s/m2"
+                                << "s/m2" << 4;
+    QTest::newRow("through the tab") << int(kinematic) << "cst"
+                                     << "cst\t"
+                                     << "\t" << 3;
+    QTest::newRow("the tab typed") << int(kinematic) << "ft2/h"
+                                   << "ft2/h"
+                                   << "" << 8;
+    QTest::newRow("blanks") << int(pressure) << "mb "
+                            << "mb  "
+                            << " " << 4;
+    QTest::newRow("CJK") << int(pressure) << "毫"
+                         << "毫米水柱"
+                         << "米水柱" << 9;
+    QTest::newRow("CJK after Latin") << int(pressure) << "公斤/"
+                                     << "公斤/cm3"
+                                     << "cm3" << 12;
+    QTest::newRow("not found keeps typing") << int(density) << "lbx"
+                                            << "lbx"
+                                            << "" << -1;
 }
 
-void ComboBoxTest::completesTyping() {
+void ComboBoxTest::completesTyping()
+{
     QFETCH(int, list);
     QFETCH(QString, typed);
     QFETCH(QString, text);
@@ -134,7 +163,8 @@ void ComboBoxTest::completesTyping() {
     QCOMPARE(combo->ItemIndex(), position);
 }
 
-void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
+void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange()
+{
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
     EventLog log(*m_pressure);
@@ -153,7 +183,8 @@ void ComboBoxTest::completionRaisesClickThenSelectOnlyOnAChange() {
 }
 
 // Chinese is typed through an input method: a composition, then the committed text.
-void ComboBoxTest::inputMethodTextCompletesLikeTypedKeys() {
+void ComboBoxTest::inputMethodTextCompletesLikeTypedKeys()
+{
     const auto commit = [](const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
@@ -186,7 +217,8 @@ void ComboBoxTest::inputMethodTextCompletesLikeTypedKeys() {
     QCOMPARE(log.take(), QStringList{"OnChange"});
 }
 
-void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection() {
+void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection()
+{
     m_dynamic->setFocus();
     m_dynamic->lineEdit()->selectAll();
     Type("P");
@@ -204,7 +236,8 @@ void ComboBoxTest::backspaceAfterCompletionLeavesTypedPartWithoutSelection() {
     QCOMPARE(log.take(), QStringList{"OnChange"});
 }
 
-void ComboBoxTest::editsOtherThanCompletionDropTheSelection_data() {
+void ComboBoxTest::editsOtherThanCompletionDropTheSelection_data()
+{
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -213,12 +246,14 @@ void ComboBoxTest::editsOtherThanCompletionDropTheSelection_data() {
     QTest::newRow("paste a label") << "kPa" << int(Qt::Key_V) << int(Qt::ControlModifier) << "kPa";
     QTest::newRow("shift insert") << "Pa" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "Pa";
     const QString longText(40000, QChar('9')); // beyond a Qt line edit's default limit
-    QTest::newRow("paste a long text") << longText << int(Qt::Key_V) << int(Qt::ControlModifier) << longText;
+    QTest::newRow("paste a long text")
+        << longText << int(Qt::Key_V) << int(Qt::ControlModifier) << longText;
     QTest::newRow("cut") << "" << int(Qt::Key_X) << int(Qt::ControlModifier) << "";
     QTest::newRow("delete") << "" << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
 }
 
-void ComboBoxTest::editsOtherThanCompletionDropTheSelection() {
+void ComboBoxTest::editsOtherThanCompletionDropTheSelection()
+{
     QFETCH(QString, clipboard);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -236,7 +271,8 @@ void ComboBoxTest::editsOtherThanCompletionDropTheSelection() {
 }
 
 // Qt's own list would select the item whose label the text equals once editing is finished.
-void ComboBoxTest::finishingAnEditDoesNotSelectAMatchingLabel() {
+void ComboBoxTest::finishingAnEditDoesNotSelectAMatchingLabel()
+{
     QApplication::clipboard()->setText("Pa");
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
@@ -249,7 +285,8 @@ void ComboBoxTest::finishingAnEditDoesNotSelectAMatchingLabel() {
     QCOMPARE(m_pressure->currentText(), QString("Pa"));
 }
 
-void ComboBoxTest::upAndDownMoveTheSelection() {
+void ComboBoxTest::upAndDownMoveTheSelection()
+{
     m_dynamic->setFocus();
     EventLog log(*m_dynamic);
 
@@ -272,19 +309,21 @@ void ComboBoxTest::upAndDownMoveTheSelection() {
     QCOMPARE(fromNone.take(), (QStringList{"OnClick", "OnSelect"}));
 }
 
-void ComboBoxTest::wheelMovesTheSelection() {
+void ComboBoxTest::wheelMovesTheSelection()
+{
     m_dynamic->setFocus();
     EventLog log(*m_dynamic);
     const QPoint centre = m_dynamic->rect().center();
-    QWheelEvent down(centre, m_dynamic->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(centre, m_dynamic->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_dynamic, &down);
     QCOMPARE(m_dynamic->ItemIndex(), 2);
     QCOMPARE(m_dynamic->currentText(), QString("P"));
     QCOMPARE(log.take(), (QStringList{"OnClick", "OnSelect"}));
 }
 
-void ComboBoxTest::withoutSelectHandlerASelectionRaisesChange() {
+void ComboBoxTest::withoutSelectHandlerASelectionRaisesChange()
+{
     QSignalSpy clicks(m_density, &ComboBox::OnClick);
     QSignalSpy changes(m_density, &ComboBox::OnChange);
     m_density->setFocus();
@@ -295,11 +334,13 @@ void ComboBoxTest::withoutSelectHandlerASelectionRaisesChange() {
     QCOMPARE(changes.count(), 2);
 }
 
-void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
+void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp()
+{
     m_density->setFocus();
     EventLog log(*m_density);
     bool shownAtDropDown = true;
-    connect(m_density, &ComboBox::OnDropDown, this, [&] { shownAtDropDown = m_density->view()->isVisible(); });
+    connect(m_density, &ComboBox::OnDropDown, this,
+            [&] { shownAtDropDown = m_density->view()->isVisible(); });
 
     Press(Qt::Key_Down, Qt::AltModifier);
     QVERIFY(m_density->view()->isVisible());
@@ -320,7 +361,8 @@ void ComboBoxTest::openingAndClosingRaiseDropDownAndCloseUp() {
     QVERIFY(m_density->hasFocus());
 }
 
-void ComboBoxTest::mousePickInTheOpenList() {
+void ComboBoxTest::mousePickInTheOpenList()
+{
     m_density->setFocus();
     EventLog log(*m_density);
     PickWithMouse(*m_density, 3);
@@ -331,7 +373,8 @@ void ComboBoxTest::mousePickInTheOpenList() {
     QCOMPARE(log.take(), (QStringList{"OnDropDown", "OnCloseUp", "OnClick", "OnSelect"}));
 }
 
-void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace() {
+void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace()
+{
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
     Press(Qt::Key_F4);
@@ -358,14 +401,16 @@ void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace() {
     QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnExit"}));
 }
 
-void ComboBoxTest::doubleClickInTheTextField() {
+void ComboBoxTest::doubleClickInTheTextField()
+{
     m_kinematic->setFocus();
     EventLog log(*m_kinematic);
     QTest::mouseDClick(m_kinematic->lineEdit(), Qt::LeftButton);
     QCOMPARE(log.take(), QStringList{"OnDblClick"});
 }
 
-void ComboBoxTest::focusMovesBetweenControlsRaiseEnterAndExit() {
+void ComboBoxTest::focusMovesBetweenControlsRaiseEnterAndExit()
+{
     m_before->setFocus();
     EventLog log(*m_density);
     Press(Qt::Key_Tab);
@@ -380,7 +425,8 @@ void ComboBoxTest::focusMovesBetweenControlsRaiseEnterAndExit() {
     QCOMPARE(log.take(), QStringList{"OnExit"});
 }
 
-void ComboBoxTest::windowDeactivationAndMessageBoxRaiseNoExit() {
+void ComboBoxTest::windowDeactivationAndMessageBoxRaiseNoExit()
+{
     m_density->setFocus();
     EventLog log(*m_density);
 
@@ -402,7 +448,8 @@ void ComboBoxTest::windowDeactivationAndMessageBoxRaiseNoExit() {
     QCOMPARE(log.take(), QStringList{});
 }
 
-void ComboBoxTest::settingThePositionFromTheProgram() {
+void ComboBoxTest::settingThePositionFromTheProgram()
+{
     m_pressure->setFocus();
     m_pressure->lineEdit()->selectAll();
     Type("kx");

@@ -17,7 +17,8 @@ class ThrowingObject final : public QObject {
 public:
     explicit ThrowingObject(std::function<void()> failure) : m_failure(std::move(failure)) {}
 
-    bool event(QEvent* event) override {
+    bool event(QEvent* event) override
+    {
         if (event->type() != QEvent::User)
             return QObject::event(event);
         m_failure();
@@ -34,7 +35,9 @@ class ErrorDisplayTest : public QObject {
     Q_OBJECT
 
 public:
-    explicit ErrorDisplayTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+    explicit ErrorDisplayTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes)
+    {
+    }
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
@@ -43,44 +46,63 @@ private slots:
     void init() { m_messageBoxes.Shown.clear(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void TextGainsAPeriodOnlyAfterACharacterAboveThePeriod_data() {
+    void TextGainsAPeriodOnlyAfterACharacterAboveThePeriod_data()
+    {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "'x' is not a valid floating point value"
                                 << "'x' is not a valid floating point value.";
-        QTest::newRow("digit") << "error 7" << "error 7.";
+        QTest::newRow("digit") << "error 7"
+                               << "error 7.";
         QTest::newRow("Chinese") << QStringLiteral("错误") << QStringLiteral("错误.");
-        QTest::newRow("slash, just above") << "a/" << "a/.";
-        QTest::newRow("period") << "done." << "done.";
-        QTest::newRow("blank") << "trailing " << "trailing ";
-        QTest::newRow("exclamation") << "stop!" << "stop!";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("parenthesis") << "(a)" << "(a)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("slash, just above") << "a/"
+                                           << "a/.";
+        QTest::newRow("period") << "done."
+                                << "done.";
+        QTest::newRow("blank") << "trailing "
+                               << "trailing ";
+        QTest::newRow("exclamation") << "stop!"
+                                     << "stop!";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("parenthesis") << "(a)"
+                                     << "(a)";
+        QTest::newRow("empty") << ""
+                               << "";
     }
-    void TextGainsAPeriodOnlyAfterACharacterAboveThePeriod() {
+    void TextGainsAPeriodOnlyAfterACharacterAboveThePeriod()
+    {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(ErrorBoxText(message), shown);
     }
 
-    void TitleIsTheFileNameUpToItsFirstPeriodWithTheRestLowered_data() {
+    void TitleIsTheFileNameUpToItsFirstPeriodWithTheRestLowered_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper case") << "C:/PROGRAMS/PRESSURE.EXE" << "Pressure";
-        QTest::newRow("two periods") << "Loss.Calc.exe" << "Loss";
-        QTest::newRow("no extension") << "/usr/bin/pressure-loss" << "pressure-loss";
-        QTest::newRow("first kept") << "/opt/xLOSS" << "xloss";
-        QTest::newRow("period first") << "/opt/.hidden" << "";
+        QTest::newRow("upper case") << "C:/PROGRAMS/PRESSURE.EXE"
+                                    << "Pressure";
+        QTest::newRow("two periods") << "Loss.Calc.exe"
+                                     << "Loss";
+        QTest::newRow("no extension") << "/usr/bin/pressure-loss"
+                                      << "pressure-loss";
+        QTest::newRow("first kept") << "/opt/xLOSS"
+                                    << "xloss";
+        QTest::newRow("period first") << "/opt/.hidden"
+                                      << "";
     }
-    void TitleIsTheFileNameUpToItsFirstPeriodWithTheRestLowered() {
+    void TitleIsTheFileNameUpToItsFirstPeriodWithTheRestLowered()
+    {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);
     }
 
-    void ExceptionEscapingAnEventIsShownAndTheLoopGoesOn() {
+    void ExceptionEscapingAnEventIsShownAndTheLoopGoesOn()
+    {
         int calls = 0;
         ThrowingObject failing([&calls] {
             if (++calls == 1)
@@ -99,7 +121,8 @@ private slots:
         QCOMPARE(box.Owner, nullptr);
     }
 
-    void OtherFailureObjectsShowAnEmptyBox() {
+    void OtherFailureObjectsShowAnEmptyBox()
+    {
         ThrowingObject failing([] { throw 42; });
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&failing, &event);
@@ -107,14 +130,16 @@ private slots:
         QCOMPARE(m_messageBoxes.Shown.front().Text, QString());
     }
 
-    void EveryWindowShowsTheProgramsIcon() {
+    void EveryWindowShowsTheProgramsIcon()
+    {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
         QWidget window;
         QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     }
 
-    void FailureWhileTheWindowIsBuiltIsShownAndEndsTheRun() {
+    void FailureWhileTheWindowIsBuiltIsShownAndEndsTheRun()
+    {
         auto& application = static_cast<TApplication&>(*QCoreApplication::instance());
         bool loopRan = false;
         QObject loopProbe;
@@ -122,16 +147,15 @@ private slots:
             loopRan = true;
             QCoreApplication::quit();
         });
-        const int status = application.Run([]() -> std::unique_ptr<QWidget> {
-            throw EOverflow();
-        });
+        const int status = application.Run([]() -> std::unique_ptr<QWidget> { throw EOverflow(); });
         QCOMPARE(status, 0);
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text, QStringLiteral("Floating point overflow."));
         QVERIFY(!loopRan);
     }
 
-    void RunShowsTheWindowUntilItIsClosedAndReturnsZero() {
+    void RunShowsTheWindowUntilItIsClosedAndReturnsZero()
+    {
         auto& application = static_cast<TApplication&>(*QCoreApplication::instance());
         bool wasShown = false;
         const int status = application.Run([&wasShown] {

@@ -10,7 +10,8 @@ namespace pl {
 
 class EventLog {
 public:
-    explicit EventLog(ComboBox& list) {
+    explicit EventLog(ComboBox& list)
+    {
         record(list, &ComboBox::OnClick, "OnClick");
         record(list, &ComboBox::OnSelect, "OnSelect");
         record(list, &ComboBox::OnChange, "OnChange");
@@ -20,7 +21,8 @@ public:
         record(list, &ComboBox::OnEnter, "OnEnter");
         record(list, &ComboBox::OnExit, "OnExit");
     }
-    ~EventLog() {
+    ~EventLog()
+    {
         for (const QMetaObject::Connection& connection : m_connections)
             QObject::disconnect(connection);
     }
@@ -31,8 +33,10 @@ public:
     QStringList take() { return std::exchange(m_events, {}); }
 
 private:
-    void record(ComboBox& list, void (ComboBox::*event)(), const char* name) {
-        m_connections.append(QObject::connect(&list, event, [this, name] { m_events.append(name); }));
+    void record(ComboBox& list, void (ComboBox::*event)(), const char* name)
+    {
+        m_connections.append(
+            QObject::connect(&list, event, [this, name] { m_events.append(name); }));
     }
 
     QStringList m_events;

@@ -16,7 +16,9 @@ class ModeSwitchingTest : public QObject {
     Q_OBJECT
 
 public:
-    explicit ModeSwitchingTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+    explicit ModeSwitchingTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes)
+    {
+    }
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
@@ -24,12 +26,14 @@ private:
 
     void Click(const char* name) { QTest::mouseClick(&m_shown->Control(name), Qt::LeftButton); }
 
-    void TypeInto(const char* entry, const QString& text) {
+    void TypeInto(const char* entry, const QString& text)
+    {
         QTest::mouseClick(&m_shown->Edit(entry), Qt::LeftButton);
         Type(text);
     }
     // Focus on the list with its whole text highlighted, then keys typed into it.
-    void TypeIntoList(const char* list, const QString& text) {
+    void TypeIntoList(const char* list, const QString& text)
+    {
         ComboBox& combo = m_shown->List(list);
         QTest::mouseClick(combo.lineEdit(), Qt::LeftButton);
         combo.lineEdit()->selectAll();
@@ -38,16 +42,21 @@ private:
 
     QColor Grey() const { return SystemColor(TColor::clScrollBar, QApplication::palette()); }
     QColor White() const { return SystemColor(TColor::clWindow, QApplication::palette()); }
-    static QColor ColourOf(const QWidget& control) { return control.palette().color(QPalette::Base); }
+    static QColor ColourOf(const QWidget& control)
+    {
+        return control.palette().color(QPalette::Base);
+    }
 
-    void VerifyActive(const char* entry, const char* list, int position, const QString& unit) {
+    void VerifyActive(const char* entry, const char* list, int position, const QString& unit)
+    {
         QVERIFY(!m_shown->Edit(entry).isReadOnly());
         QCOMPARE(ColourOf(m_shown->Edit(entry)), White());
         QCOMPARE(m_shown->List(list).ItemIndex(), position);
         QCOMPARE(m_shown->List(list).currentText(), unit);
         QCOMPARE(ColourOf(m_shown->List(list)), White());
     }
-    void VerifyInactive(const char* entry, const char* list, const QString& listText) {
+    void VerifyInactive(const char* entry, const char* list, const QString& listText)
+    {
         QCOMPARE(m_shown->Edit(entry).text(), QString());
         QVERIFY(m_shown->Edit(entry).isReadOnly());
         QCOMPARE(ColourOf(m_shown->Edit(entry)), Grey());
@@ -59,12 +68,14 @@ private:
 
 private slots:
     void init() { m_shown.Open(); }
-    void cleanup() {
+    void cleanup()
+    {
         m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
-    void SwitchToKinematicEmptiesAndLocksTheDynamicEntry() {
+    void SwitchToKinematicEmptiesAndLocksTheDynamicEntry()
+    {
         TypeInto("Edit2", "1.5");
         PickWithMouse(m_shown->List("ComboBox2"), 0);
         QCOMPARE(m_shown->List("ComboBox2").currentText(), QString("Pa·s"));
@@ -74,7 +85,8 @@ private slots:
         VerifyActive("Edit3", "ComboBox3", 1, "mm2/s\t");
     }
 
-    void SwitchBackLosesTheKinematicValueAndStartsAtMPaS() {
+    void SwitchBackLosesTheKinematicValueAndStartsAtMPaS()
+    {
         PickWithMouse(m_shown->List("ComboBox2"), 0);
         Click("RadioButton2");
         TypeInto("Edit3", "2");
@@ -87,7 +99,8 @@ private slots:
         QCOMPARE(m_shown->Edit("Edit2").text(), QString());
     }
 
-    void TabThroughTheKinematicListPutsTheDynamicUnitBack() {
+    void TabThroughTheKinematicListPutsTheDynamicUnitBack()
+    {
         PickWithMouse(m_shown->List("ComboBox2"), 0);
         QVERIFY(m_shown->List("ComboBox2").hasFocus());
         Press(Qt::Key_Tab); // Edit3
@@ -100,13 +113,15 @@ private slots:
     }
 
     // Every way of selecting in the grey kinematic list is undone at once in dynamic mode.
-    void TheKinematicListKeepsNoSelectionInDynamicMode_data() {
+    void TheKinematicListKeepsNoSelectionInDynamicMode_data()
+    {
         QTest::addColumn<int>("way");
         QTest::newRow("mouse pick of cSt") << 0;
         QTest::newRow("typing that completes") << 1;
         QTest::newRow("down key") << 2;
     }
-    void TheKinematicListKeepsNoSelectionInDynamicMode() {
+    void TheKinematicListKeepsNoSelectionInDynamicMode()
+    {
         QFETCH(int, way);
         ComboBox& kinematic = m_shown->List("ComboBox3");
         if (way == 0) {
@@ -125,13 +140,15 @@ private slots:
 
     // A text typed while the list is closed raises OnChange, and the handler finds no selection
     // to remove: the text stays.
-    void TextTypedIntoTheKinematicListInDynamicModeStays() {
+    void TextTypedIntoTheKinematicListInDynamicModeStays()
+    {
         TypeIntoList("ComboBox3", "x");
         QCOMPARE(m_shown->List("ComboBox3").currentText(), QString("x"));
         QCOMPARE(m_shown->List("ComboBox3").ItemIndex(), -1);
     }
 
-    void PickInTheGreyDynamicListIsKeptAndNotRead() {
+    void PickInTheGreyDynamicListIsKeptAndNotRead()
+    {
         Click("RadioButton2");
         PickWithMouse(m_shown->List("ComboBox2"), 0);
         QCOMPARE(m_shown->List("ComboBox2").ItemIndex(), 0);
@@ -141,7 +158,8 @@ private slots:
         QVERIFY(m_shown->Edit("Edit2").isReadOnly());
     }
 
-    void TypedNonMatchingUnitStaysVisibleAfterASwitch() {
+    void TypedNonMatchingUnitStaysVisibleAfterASwitch()
+    {
         TypeIntoList("ComboBox2", "q");
         QCOMPARE(m_shown->List("ComboBox2").ItemIndex(), -1);
         Click("RadioButton2");
@@ -150,7 +168,8 @@ private slots:
         VerifyActive("Edit2", "ComboBox2", 1, "mPa·s");
     }
 
-    void ClickOnTheCheckedModeButtonChangesNothing() {
+    void ClickOnTheCheckedModeButtonChangesNothing()
+    {
         PickWithMouse(m_shown->List("ComboBox2"), 0);
         TypeInto("Edit2", "3");
         Click("RadioButton1");
@@ -160,7 +179,8 @@ private slots:
     }
 
     // 25 mm, 10 t/h, 1000 kg/m3 and 1 mm2/s; the dynamic list's own unit plays no part.
-    void KinematicCalculationReadsTheKinematicEntry() {
+    void KinematicCalculationReadsTheKinematicEntry()
+    {
         PickWithMouse(m_shown->List("ComboBox6"), 6);
         QCOMPARE(m_shown->List("ComboBox6").currentText(), QString("25"));
         TypeInto("Edit1", "1000");

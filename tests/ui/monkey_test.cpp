@@ -23,11 +23,12 @@ namespace {
 constexpr unsigned Seed = 20261222;
 constexpr int EventCount = 20000;
 
-const char* const Lists[] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"};
-const char* const Clickable[] = {"Edit1",        "Edit2",        "Edit3",     "Edit4",     "Edit5",
-                                 "ComboBox1",    "ComboBox2",    "ComboBox3", "ComboBox4", "ComboBox5",
-                                 "ComboBox6",    "RadioButton1", "RadioButton2", "Button1", "Button2",
-                                 "GroupBox1",    "TabbedNotebook1"};
+const char* const Lists[] = {"ComboBox1", "ComboBox2", "ComboBox3",
+                             "ComboBox4", "ComboBox5", "ComboBox6"};
+const char* const Clickable[] = {
+    "Edit1",        "Edit2",     "Edit3",     "Edit4",     "Edit5",          "ComboBox1",
+    "ComboBox2",    "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",      "RadioButton1",
+    "RadioButton2", "Button1",   "Button2",   "GroupBox1", "TabbedNotebook1"};
 
 // Characters a user might type into these entries and lists, Chinese and the middle dot included.
 const QString Typed = QStringLiteral("0123456789.,-+eE kKmMpPgGlLbBcCsStThHfFiInNrRuU/()2·毫公x\t");
@@ -38,14 +39,17 @@ struct TKey {
 };
 
 const TKey Keys[] = {
-    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},  {Qt::Key_Left, Qt::NoModifier},
-    {Qt::Key_Right, Qt::NoModifier},     {Qt::Key_Home, Qt::NoModifier},    {Qt::Key_End, Qt::NoModifier},
-    {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},    {Qt::Key_PageUp, Qt::NoModifier},
-    {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},     {Qt::Key_Tab, Qt::ShiftModifier},
-    {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Escape, Qt::NoModifier},  {Qt::Key_F4, Qt::NoModifier},
-    {Qt::Key_Down, Qt::AltModifier},     {Qt::Key_Space, Qt::NoModifier},   {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},  {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
+    {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+    {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageDown, Qt::NoModifier},
+    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Tab, Qt::ShiftModifier},
+    {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_F4, Qt::NoModifier},        {Qt::Key_Down, Qt::AltModifier},
+    {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Left, Qt::ShiftModifier},
 };
 
 const QString Pasted[] = {"kPa", "mm2/s\t", "Pa·s", "1000", "1,5", "", "cSt\t", "毫米水柱", "abc"};
@@ -64,10 +68,14 @@ private:
     std::mt19937 m_random{Seed};
 
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
-    QPoint SomewhereIn(const QWidget& widget) { return {Below(widget.width()), Below(widget.height())}; }
+    QPoint SomewhereIn(const QWidget& widget)
+    {
+        return {Below(widget.width()), Below(widget.height())};
+    }
 
     // One random user action; returns what it was, for the failure message.
-    QString Act() {
+    QString Act()
+    {
         const int kind = Below(100);
         if (kind < 35) {
             const QChar c = Typed.at(Below(int(Typed.size())));
@@ -93,7 +101,8 @@ private:
                 PickWithMouse(list, row);
                 return QStringLiteral("pick %1 in %2").arg(row).arg(list.objectName());
             }
-            QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(list.width() - 4, list.height() / 2));
+            QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(list.width() - 4, list.height() / 2));
             return QStringLiteral("open %1").arg(list.objectName());
         }
         if (kind < 96) {
@@ -105,7 +114,8 @@ private:
         return QStringLiteral("tab");
     }
 
-    void VerifyInvariants(const QString& action, int step) {
+    void VerifyInvariants(const QString& action, int step)
+    {
         const auto& dynamic = m_shown->Control<QRadioButton>("RadioButton1");
         const auto& kinematic = m_shown->Control<QRadioButton>("RadioButton2");
         const QString where = QStringLiteral("after step %1 (%2)").arg(step).arg(action);
@@ -127,9 +137,11 @@ private slots:
     void init() { m_shown.Open(); }
     void cleanup() { m_shown.Close(); }
 
-    void RandomUseKeepsTheViscosityInvariants() {
+    void RandomUseKeepsTheViscosityInvariants()
+    {
         QSignalSpy toDynamic(&m_shown->Control<RadioButton>("RadioButton1"), &RadioButton::OnClick);
-        QSignalSpy toKinematic(&m_shown->Control<RadioButton>("RadioButton2"), &RadioButton::OnClick);
+        QSignalSpy toKinematic(&m_shown->Control<RadioButton>("RadioButton2"),
+                               &RadioButton::OnClick);
         QElapsedTimer clock;
         clock.start();
         for (int step = 0; step < EventCount; ++step) {
@@ -139,9 +151,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        qInfo("%d events, seed %u, %lld ms, %lld switches to kinematic, %zu boxes recorded", EventCount, Seed,
-              static_cast<long long>(clock.elapsed()), static_cast<long long>(toKinematic.count()),
-              m_messageBoxes.Shown.size());
+        qInfo("%d events, seed %u, %lld ms, %lld switches to kinematic, %zu boxes recorded",
+              EventCount, Seed, static_cast<long long>(clock.elapsed()),
+              static_cast<long long>(toKinematic.count()), m_messageBoxes.Shown.size());
         // Both modes were visited, so both sets of invariants were checked.
         QVERIFY(toKinematic.count() > 0);
         QVERIFY(toDynamic.count() > 0);

@@ -22,17 +22,21 @@ private:
 
 private slots:
     void init() { m_shown.Open(); }
-    void cleanup() {
+    void cleanup()
+    {
         m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
-    void ClickOnTheUncheckedButtonSwitchesAndRaisesItsClickOnce() {
+    void ClickOnTheUncheckedButtonSwitchesAndRaisesItsClickOnce()
+    {
         QSignalSpy dynamicClicks(&Dynamic(), &RadioButton::OnClick);
         QStringList checkedAtClick;
-        connect(&Kinematic(), &RadioButton::OnClick, this, [&] {
-            checkedAtClick << QString("%1 %2").arg(Dynamic().isChecked()).arg(Kinematic().isChecked());
-        });
+        connect(&Kinematic(), &RadioButton::OnClick, this,
+                [&] {
+                    checkedAtClick
+                        << QString("%1 %2").arg(Dynamic().isChecked()).arg(Kinematic().isChecked());
+                });
 
         QTest::mouseClick(&Kinematic(), Qt::LeftButton);
         QVERIFY(Kinematic().isChecked());
@@ -47,7 +51,8 @@ private slots:
         QCOMPARE(checkedAtClick.size(), 1);
     }
 
-    void ClickOnTheCheckedButtonRaisesNothing() {
+    void ClickOnTheCheckedButtonRaisesNothing()
+    {
         QSignalSpy dynamicClicks(&Dynamic(), &RadioButton::OnClick);
         QSignalSpy kinematicClicks(&Kinematic(), &RadioButton::OnClick);
         QTest::mouseClick(&Dynamic(), Qt::LeftButton);
@@ -58,7 +63,8 @@ private slots:
         QCOMPARE(kinematicClicks.count(), 0);
     }
 
-    void ArrowKeyChecksTheOtherButtonAndRaisesItsClick() {
+    void ArrowKeyChecksTheOtherButtonAndRaisesItsClick()
+    {
         QSignalSpy kinematicClicks(&Kinematic(), &RadioButton::OnClick);
         Dynamic().setFocus();
         Press(Qt::Key_Right);

@@ -15,7 +15,8 @@ namespace pl {
 namespace {
 
 // Runs inspect on the modal box once it is up, then presses its OK button.
-void WhenTheBoxIsUp(const std::function<void(QMessageBox&)>& inspect) {
+void WhenTheBoxIsUp(const std::function<void(QMessageBox&)>& inspect)
+{
     QTimer::singleShot(0, [inspect] {
         QMessageBox* box = nullptr;
         QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
@@ -37,12 +38,14 @@ private:
     TQtMessageBoxes& m_messageBoxes;
 
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    void OwnedBoxShowsItsTextCaptionIconAndButton() {
+    void OwnedBoxShowsItsTextCaptionIconAndButton()
+    {
         QWidget owner;
         owner.show();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
@@ -65,7 +68,8 @@ private slots:
         QVERIFY(inspected);
     }
 
-    void StandAloneBoxIsRaisedAndApplicationModal() {
+    void StandAloneBoxIsRaisedAndApplicationModal()
+    {
         bool inspected = false;
         WhenTheBoxIsUp([&](QMessageBox& box) {
             QCOMPARE(box.parentWidget(), nullptr);
@@ -84,7 +88,8 @@ private slots:
         QVERIFY(inspected);
     }
 
-    void ErrorBoxGivesTheFocusBackToTheControlThatHadIt() {
+    void ErrorBoxGivesTheFocusBackToTheControlThatHadIt()
+    {
         TRecordingMessageBoxes windowBoxes; // the window shows none of its own here
         TShownForm shown(windowBoxes);
         QWidget& calculate = shown.Control("Button1");
@@ -105,7 +110,8 @@ private slots:
 
 } // namespace pl
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     pl::TQtMessageBoxes messageBoxes;
     pl::TApplication application(argc, argv, messageBoxes);
     pl::RealMessageBoxTest test(messageBoxes);

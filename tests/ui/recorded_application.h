@@ -7,10 +7,11 @@
 
 #include <QTest>
 
-#define PL_RECORDED_APPLICATION_MAIN(TestClass)                                                  \
-    int main(int argc, char** argv) {                                                            \
-        pl::TRecordingMessageBoxes messageBoxes;                                                 \
-        pl::TApplication application(argc, argv, messageBoxes);                                  \
-        TestClass test(messageBoxes);                                                            \
-        return QTest::qExec(&test, argc, argv);                                                  \
+#define PL_RECORDED_APPLICATION_MAIN(TestClass)                                                    \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        pl::TRecordingMessageBoxes messageBoxes;                                                   \
+        pl::TApplication application(argc, argv, messageBoxes);                                    \
+        TestClass test(messageBoxes);                                                              \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

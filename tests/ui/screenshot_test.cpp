@@ -11,7 +11,8 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void WritesTheMainWindow() {
+    void WritesTheMainWindow()
+    {
         TRecordingMessageBoxes messageBoxes;
         TShownForm shown(messageBoxes);
         // The captions are Chinese: the face in use must hold their glyphs.

@@ -2,9 +2,9 @@
 // found by name.
 #pragma once
 
+#include "tests/ui/recording_message_boxes.h"
 #include "ui/Unit1.h"
 #include "ui/combo_box.h"
-#include "tests/ui/recording_message_boxes.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -13,14 +13,16 @@ namespace pl {
 
 class TShownForm {
 public:
-    explicit TShownForm(TRecordingMessageBoxes& messageBoxes) : Form(messageBoxes) {
+    explicit TShownForm(TRecordingMessageBoxes& messageBoxes) : Form(messageBoxes)
+    {
         Form.show();
         if (!QTest::qWaitForWindowActive(&Form))
             QTest::qFail("the main window did not become active", __FILE__, __LINE__);
     }
 
     template <typename T = QWidget>
-    T& Control(const char* name) {
+    T& Control(const char* name)
+    {
         T* control = Form.findChild<T*>(QString::fromLatin1(name));
         if (!control)
             qFatal("no control %s", name);

@@ -3,8 +3,8 @@
 #include "tests/ui/test_window.h"
 
 #include "calc/model.h"
-#include "ui/system_colors.h"
 #include "calc/units.h"
+#include "ui/system_colors.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -21,28 +21,32 @@
 namespace pl {
 namespace {
 
-QStringList ToQStringList(const std::vector<std::string>& labels) {
+QStringList ToQStringList(const std::vector<std::string>& labels)
+{
     QStringList list;
     for (const std::string& label : labels)
         list << QString::fromStdString(label);
     return list;
 }
 
-QStringList ItemsOf(const QComboBox& list) {
+QStringList ItemsOf(const QComboBox& list)
+{
     QStringList items;
     for (int i = 0; i < list.count(); ++i)
         items << list.itemText(i);
     return items;
 }
 
-QStringList CaliberLabels() {
+QStringList CaliberLabels()
+{
     QStringList labels;
     for (const TCaliberCurve& curve : CaliberCurves)
         labels << QString::fromUtf8(curve.Label.data(), qsizetype(curve.Label.size()));
     return labels;
 }
 
-QColor BaseOf(const QWidget& control) {
+QColor BaseOf(const QWidget& control)
+{
     return control.palette().color(QPalette::Base);
 }
 
@@ -59,12 +63,14 @@ private:
 
 private slots:
     void init() { m_shown.Open(); }
-    void cleanup() {
+    void cleanup()
+    {
         m_shown.Close();
         QVERIFY(m_messageBoxes.Shown.empty());
     }
 
-    void WindowOpensAtItsDesignedPlaceAndSize() {
+    void WindowOpensAtItsDesignedPlaceAndSize()
+    {
         const TForm1& form = m_shown->Form;
         QCOMPARE(form.windowTitle(), QStringLiteral("压损计算V1.1"));
         QCOMPARE(form.pos(), QPoint(189, 111));
@@ -75,7 +81,8 @@ private slots:
         QVERIFY(form.minimumWidth() < 689 && form.minimumHeight() < 449);
     }
 
-    void ControlsLieAtTheirDesignedPlaces_data() {
+    void ControlsLieAtTheirDesignedPlaces_data()
+    {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("inParent");
         auto row = [](const char* name, const char* parent, int x, int y, int w, int h) {
@@ -104,7 +111,8 @@ private slots:
         row("Edit5", "ResultGroupBox", 32, 48, 97, 33);
         row("ComboBox5", "FormClient", 72, 288, 97, 21);
     }
-    void ControlsLieAtTheirDesignedPlaces() {
+    void ControlsLieAtTheirDesignedPlaces()
+    {
         QFETCH(QString, parent);
         QFETCH(QRect, inParent);
         const QWidget& control = m_shown->Control(QTest::currentDataTag());
@@ -112,24 +120,28 @@ private slots:
         QCOMPARE(control.geometry(), inParent);
     }
 
-    void PageStandsWhereTheNotebookDesignPutsIt() {
+    void PageStandsWhereTheNotebookDesignPutsIt()
+    {
         // The tab row's height is the toolkit's; the page may sit a few pixels off (4, 24).
         const QPoint page = m_shown->Control("NotebookPage").mapTo(&Client(), QPoint(0, 0));
-        QVERIFY2((page - QPoint(4, 24)).manhattanLength() <= 4, qPrintable(QString("page at %1,%2").arg(page.x()).arg(page.y())));
+        QVERIFY2((page - QPoint(4, 24)).manhattanLength() <= 4,
+                 qPrintable(QString("page at %1,%2").arg(page.x()).arg(page.y())));
     }
 
-    void WindowLevelControlsStackInTheirDesignedOrder() {
+    void WindowLevelControlsStackInTheirDesignedOrder()
+    {
         QStringList names;
         for (QObject* child : Client().children())
             if (child->isWidgetType())
                 names << child->objectName();
-        const QStringList designed{"TabbedNotebook1", "Edit1", "ComboBox1", "Button1", "Edit4",
-                                   "ComboBox4", "GroupBox1", "ComboBox6", "ResultGroupBox",
-                                   "ComboBox5"};
+        const QStringList designed{"TabbedNotebook1", "Edit1",     "ComboBox1", "Button1",
+                                   "Edit4",           "ComboBox4", "GroupBox1", "ComboBox6",
+                                   "ResultGroupBox",  "ComboBox5"};
         QCOMPARE(names, designed);
     }
 
-    void CaptionsAreExact_data() {
+    void CaptionsAreExact_data()
+    {
         QTest::addColumn<QString>("caption");
         QTest::newRow("Label2") << QStringLiteral("口径   mm   ");
         QTest::newRow("Label1") << QStringLiteral("介质密度       ");
@@ -142,32 +154,37 @@ private slots:
         QTest::newRow("Button1") << QStringLiteral("计算");
         QTest::newRow("Button2") << QStringLiteral("关于/帮助");
     }
-    void CaptionsAreExact() {
+    void CaptionsAreExact()
+    {
         QFETCH(QString, caption);
         const QWidget& control = m_shown->Control(QTest::currentDataTag());
-        const QVariant text = control.property(qobject_cast<const QGroupBox*>(&control) ? "title" : "text");
+        const QVariant text =
+            control.property(qobject_cast<const QGroupBox*>(&control) ? "title" : "text");
         QCOMPARE(text.toString(), caption);
     }
 
-    void NotebookHasOnePageWithItsTab() {
+    void NotebookHasOnePageWithItsTab()
+    {
         const auto& notebook = m_shown->Control<QTabWidget>("TabbedNotebook1");
         QCOMPARE(notebook.count(), 1);
         QCOMPARE(notebook.tabText(0), QStringLiteral("压损计算"));
     }
 
-    void ListsHoldTheCataloguesAndTheirStartSelections_data() {
+    void ListsHoldTheCataloguesAndTheirStartSelections_data()
+    {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("text");
         QTest::newRow("ComboBox6") << CaliberLabels() << 0 << "3";
         QTest::newRow("ComboBox1") << ToQStringList(Labels(DensityUnits)) << 0 << "kg/m3";
         QTest::newRow("ComboBox4") << ToQStringList(FlowUnitLabels()) << 0 << "t/h";
-        QTest::newRow("ComboBox2") << ToQStringList(Labels(DynamicViscosityUnits)) << 1
-                                   << QStringLiteral("mPa·s");
+        QTest::newRow("ComboBox2")
+            << ToQStringList(Labels(DynamicViscosityUnits)) << 1 << QStringLiteral("mPa·s");
         QTest::newRow("ComboBox3") << ToQStringList(Labels(KinematicViscosityUnits)) << -1 << "";
         QTest::newRow("ComboBox5") << ToQStringList(Labels(PressureUnits)) << 1 << "kPa";
     }
-    void ListsHoldTheCataloguesAndTheirStartSelections() {
+    void ListsHoldTheCataloguesAndTheirStartSelections()
+    {
         QFETCH(QStringList, items);
         QFETCH(int, position);
         QFETCH(QString, text);
@@ -179,7 +196,8 @@ private slots:
         QVERIFY(list.isEnabled());
     }
 
-    void EntriesStartEmptyAndTheResultShowsZero() {
+    void EntriesStartEmptyAndTheResultShowsZero()
+    {
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
             QVERIFY2(m_shown->Edit(name).text().isEmpty(), name);
         const auto& result = m_shown->Edit("Edit5");
@@ -191,12 +209,14 @@ private slots:
             QVERIFY2(!m_shown->Edit(name).isReadOnly(), name);
     }
 
-    void DynamicViscosityIsTheStartMode() {
+    void DynamicViscosityIsTheStartMode()
+    {
         QVERIFY(m_shown->Control<QRadioButton>("RadioButton1").isChecked());
         QVERIFY(!m_shown->Control<QRadioButton>("RadioButton2").isChecked());
     }
 
-    void ColoursAreTheSystemColoursNamedByTheForm() {
+    void ColoursAreTheSystemColoursNamedByTheForm()
+    {
         const QPalette system = QApplication::palette();
         const QColor window = SystemColor(TColor::clWindow, system);
         const QColor grey = SystemColor(TColor::clScrollBar, system);
@@ -213,7 +233,8 @@ private slots:
                  SystemColor(TColor::clBtnText, system));
     }
 
-    void FontsAreTheCjkFaceAtTheDesignedPixelHeights_data() {
+    void FontsAreTheCjkFaceAtTheDesignedPixelHeights_data()
+    {
         QTest::addColumn<int>("pixels");
         QTest::newRow("TForm1") << 11;
         QTest::newRow("Edit1") << 11;
@@ -225,16 +246,19 @@ private slots:
         QTest::newRow("Label3") << 16;
         QTest::newRow("Edit5") << 24;
     }
-    void FontsAreTheCjkFaceAtTheDesignedPixelHeights() {
+    void FontsAreTheCjkFaceAtTheDesignedPixelHeights()
+    {
         QFETCH(int, pixels);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        const QWidget& control = name == "TForm1" ? m_shown->Form : m_shown->Control(QTest::currentDataTag());
+        const QWidget& control =
+            name == "TForm1" ? m_shown->Form : m_shown->Control(QTest::currentDataTag());
         const QFontInfo resolved(control.font());
         QCOMPARE(resolved.pixelSize(), pixels);
         QCOMPARE(resolved.family(), QStringLiteral("WenQuanYi Micro Hei"));
     }
 
-    void ResizingMovesNothingAndScrollsWhenSmaller() {
+    void ResizingMovesNothingAndScrollsWhenSmaller()
+    {
         TForm1& form = m_shown->Form;
         const QWidget& combo = m_shown->Control("ComboBox5");
         const QPoint before = combo.mapTo(&form, QPoint(0, 0));
@@ -255,7 +279,8 @@ private slots:
         QVERIFY(Client().mapTo(&form, QPoint(0, 0)).y() < 0);
     }
 
-    void FocusStartsInTheDensityEntry() {
+    void FocusStartsInTheDensityEntry()
+    {
         QCOMPARE(QApplication::focusWidget(), &m_shown->Control("Edit1"));
     }
 };

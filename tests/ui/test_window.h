@@ -16,11 +16,13 @@ class TTestWindow {
 public:
     explicit TTestWindow(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
 
-    void Open() {
+    void Open()
+    {
         m_messageBoxes.Shown.clear();
         m_shown = std::make_unique<TShownForm>(m_messageBoxes);
     }
-    void Close() {
+    void Close()
+    {
         m_shown.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }

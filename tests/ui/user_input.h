@@ -13,28 +13,34 @@ namespace pl {
 // The widget a key goes to: the open list's while one shows, else the focus widget. (The
 // offscreen platform moves its focus window late after a list closes, so keys are not routed
 // through the window.)
-inline QWidget* KeyReceiver() {
+inline QWidget* KeyReceiver()
+{
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
 }
 
-inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
     if (QWidget* receiver = KeyReceiver())
         QTest::keyClick(receiver, key, modifiers);
 }
 
 // Each character as one key press carrying that text (Chinese characters included).
-inline void Type(const QString& text) {
+inline void Type(const QString& text)
+{
     for (const QChar c : text) {
         if (QWidget* receiver = KeyReceiver())
-            QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
     }
 }
 
 // Clicks the list's drop-down button, then the item in the list that opened.
-inline void PickWithMouse(ComboBox& list, int row) {
-    QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(list.width() - 4, list.height() / 2));
+inline void PickWithMouse(ComboBox& list, int row)
+{
+    QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(list.width() - 4, list.height() / 2));
     QAbstractItemView* view = list.view();
     if (!view->isVisible())
         QTest::qFail("the list did not open", __FILE__, __LINE__);
