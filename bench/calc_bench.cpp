@@ -1,33 +1,31 @@
 // Speed of one calculation and of the text <-> number rules alone.
 #include "calc/calculate.h"
+#include "calc/calibers.h"
 #include "calc/numbers.h"
+#include "calc/units.h"
+#include "tests/support/null_reporter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentReporter final : public pl::TPowReporter {
-public:
-    void Report(const std::string&) override {}
-};
-
 pl::TLossInput realisticInput()
 {
     pl::TLossInput input;
-    input.CaliberPos = 6; // 25 mm
+    input.CaliberPos = pl::CaliberPosition("25");
     input.DensityText = "850.5";
-    input.FlowPos = 4; // kg/min
+    input.FlowPos = pl::FlowUnitPosition("kg/min");
     input.FlowText = "125.75";
-    input.DynamicPos = 3; // cP
+    input.DynamicPos = pl::UnitPosition(pl::DynamicViscosityUnits, "cP");
     input.DynamicText = "12.3";
-    input.PressurePos = 10; // psi
+    input.PressurePos = pl::UnitPosition(pl::PressureUnits, "psi");
     return input;
 }
 
 void CalculateLossRealistic(benchmark::State& state)
 {
     const pl::TLossInput input = realisticInput();
-    SilentReporter reporter;
+    pl::test::TNullReporter reporter;
     for (auto _ : state)
         benchmark::DoNotOptimize(pl::CalculateLoss(input, '.', reporter));
 }

@@ -1,4 +1,5 @@
 // Speed of the sizing computations: the caliber table, and loss curves of 10,000 points.
+#include "calc/calibers.h"
 #include "sizing/loss_curve.h"
 #include "sizing/sizing_table.h"
 
@@ -30,7 +31,7 @@ void LossCurves10000Points(benchmark::State& state)
     const pl::TLossInput input = medium();
     std::vector<int> calibers;
     for (int k = 0; k < state.range(0); ++k)
-        calibers.push_back(6 + k); // 25 mm upwards
+        calibers.push_back(pl::CaliberPosition("25") + k);
     const double end = pl::DefaultFlowMax(calibers, input.FlowPos);
     for (auto _ : state)
         benchmark::DoNotOptimize(pl::LossCurves(input, calibers, end, 10000));

@@ -1,5 +1,6 @@
 #include "calc/calculate.h"
 
+#include "calc/calibers.h"
 #include "calc/extended.h"
 #include "calc/numbers.h"
 #include "calc/units.h"

@@ -1,7 +1,7 @@
 // A power-function reporter that collects the reports, in order, into a list the caller owns.
 #pragma once
 
-#include "calc/model.h"
+#include "calc/power.h"
 
 #include <string>
 #include <vector>

@@ -15,9 +15,9 @@ std::vector<std::string> Labels(TCatalogue catalogue)
 
 std::string FlowUnitLabel(int position)
 {
-    std::string label(MassUnits[position / 3].Label);
+    std::string label(FlowMassUnit(position).Label);
     label += '/';
-    label += TimeUnits[position % 3].Label;
+    label += FlowTimeUnit(position).Label;
     return label;
 }
 
@@ -32,7 +32,28 @@ std::vector<std::string> FlowUnitLabels()
 
 double FlowTonnesPerHour(double value, int position)
 {
-    return Store(Div(Mul(value, MassUnits[position / 3].Factor), TimeUnits[position % 3].Factor));
+    return Store(Div(Mul(value, FlowMassUnit(position).Factor), FlowTimeUnit(position).Factor));
+}
+
+double FlowInUnit(double tph, int position)
+{
+    return tph * FlowTimeUnit(position).Factor / FlowMassUnit(position).Factor;
+}
+
+int UnitPosition(TCatalogue catalogue, std::string_view label)
+{
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        if (catalogue[i].Label == label)
+            return int(i);
+    return -1;
+}
+
+int FlowUnitPosition(std::string_view label)
+{
+    for (int position = 0; position < FlowUnitCount; ++position)
+        if (FlowUnitLabel(position) == label)
+            return position;
+    return -1;
 }
 
 } // namespace pl

@@ -29,7 +29,7 @@ inline constexpr std::array<TUnitEntry, 9> DensityUnits{{
     {"lb/bbl", 2.853},
 }};
 
-// Tonnes per unit; a flow position p takes mass unit p / 3.
+// Tonnes per unit; a flow position takes its mass unit from here (FlowMassUnit).
 inline constexpr std::array<TUnitEntry, 5> MassUnits{{
     {"t", 1},
     {"kg", 0.001},
@@ -38,7 +38,8 @@ inline constexpr std::array<TUnitEntry, 5> MassUnits{{
     {"lb", 0.000453592369999954},
 }};
 
-// Length of the time unit in hours (the flow is divided by it); a flow position p takes p % 3.
+// Length of the time unit in hours (the flow is divided by it); a flow position takes its time
+// unit from here (FlowTimeUnit).
 // The minute and second are rounded decimal constants on purpose, not 1/60 and 1/3600.
 inline constexpr std::array<TUnitEntry, 3> TimeUnits{{
     {"h", 1},
@@ -94,14 +95,34 @@ inline constexpr std::array<TUnitEntry, 13> PressureUnits{{
 // The labels of a catalogue in list order, for filling a list.
 std::vector<std::string> Labels(TCatalogue catalogue);
 
-// The label of mass-flow position p: mass unit p / 3 per time unit p % 3 ("kg/min").
+// The label of mass-flow position p: its mass unit per its time unit ("kg/min").
 std::string FlowUnitLabel(int position);
 
 // The fifteen mass-flow labels ("t/h", "t/min", ... "lb/s") in list order.
 std::vector<std::string> FlowUnitLabels();
 
+// The mass and the time unit of mass-flow position p ("kg" and "min" for "kg/min").
+inline const TUnitEntry& FlowMassUnit(int position)
+{
+    return MassUnits[static_cast<std::size_t>(position) / TimeUnits.size()];
+}
+inline const TUnitEntry& FlowTimeUnit(int position)
+{
+    return TimeUnits[static_cast<std::size_t>(position) % TimeUnits.size()];
+}
+
 // A flow in the unit at position p, in t/h: times the mass factor, then divided by the time
 // factor, stored once (EOverflow past the double range).
 double FlowTonnesPerHour(double value, int position);
+
+// A flow in t/h in the unit at position p, the other way round, for showing flows in the user's
+// own unit (plain double arithmetic: a shown limit, not a calculated result).
+double FlowInUnit(double tph, int position);
+
+// The position of the entry whose label is label, exactly; -1 when there is none.
+int UnitPosition(TCatalogue catalogue, std::string_view label);
+
+// The position of the mass-flow label ("kg/min"); -1 when there is none.
+int FlowUnitPosition(std::string_view label);
 
 } // namespace pl

@@ -1,5 +1,7 @@
 #include "chart/curve_chart.h"
 
+#include "calc/calibers.h"
+#include "calc/units.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
 
@@ -18,7 +20,7 @@ TChart CurveChart(const TLossCurves& curves, const TCurveLabels& labels)
     chart.X = curves.Flows;
     for (const TCurveLine& curve : curves.Lines) {
         TChartLine& line = chart.Lines.emplace_back();
-        line.Label = std::string(CaliberCurves[curve.Caliber].Label) + " mm";
+        line.Label = CaliberName(curve.Caliber);
         line.Y.reserve(curve.Losses.size());
         for (const std::string& loss : curve.Losses)
             line.Y.push_back(ShownValue(loss).value_or(std::numeric_limits<double>::quiet_NaN()));

@@ -3,6 +3,7 @@
 // reports; a shown result is never empty.
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "calc/report_list.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,12 +13,6 @@
 #include <string>
 
 namespace {
-
-class TCountingReporter final : public pl::TPowReporter {
-public:
-    void Report(const std::string&) override { ++Count; }
-    int Count = 0;
-};
 
 // Either raw bytes or a number written out, so that many inputs get past the reading of entries.
 std::string EntryText(FuzzedDataProvider& provider)
@@ -56,14 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.CaliberPos = Position(provider);
     const char separator = provider.ConsumeBool() ? '.' : provider.ConsumeIntegral<char>();
 
-    TCountingReporter reporter;
+    std::vector<std::string> reports;
+    pl::TReportList reporter(reports);
     try {
         const pl::TLossOutcome outcome = pl::CalculateLoss(input, separator, reporter);
         if (outcome.Kind == pl::TOutcomeKind::Shown && outcome.Text.empty())
             __builtin_trap();
     } catch (const pl::Exception&) {
     }
-    if (reporter.Count > 3)
+    if (reports.size() > 3)
         __builtin_trap();
     return 0;
 }

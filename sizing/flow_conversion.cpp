@@ -11,9 +11,4 @@ double FlowTph(std::string_view text, int flowPos)
     return FlowTonnesPerHour(ReadValue(text, CommandLineSeparator), flowPos);
 }
 
-double FlowInUnit(double tph, int flowPos)
-{
-    return tph * TimeUnits[flowPos % 3].Factor / MassUnits[flowPos / 3].Factor;
-}
-
 } // namespace pl

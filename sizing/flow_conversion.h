@@ -9,7 +9,4 @@ namespace pl {
 // Throws EConvertError or EOverflow as the calculation would.
 double FlowTph(std::string_view text, int flowPos);
 
-// A flow in t/h expressed in the unit at flowPos, for showing limits in the user's own unit.
-double FlowInUnit(double tph, int flowPos);
-
 } // namespace pl

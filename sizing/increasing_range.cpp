@@ -1,5 +1,7 @@
 #include "sizing/increasing_range.h"
 
+#include "calc/calibers.h"
+
 #include <utility>
 #include <vector>
 

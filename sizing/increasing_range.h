@@ -2,6 +2,7 @@
 // 3·A3·r² + 2·A2·r + A1 is positive. Outside it the curve is no meaningful reading of the meter.
 #pragma once
 
+#include "calc/calibers.h"
 #include "calc/model.h"
 
 #include <cmath>

@@ -1,7 +1,9 @@
 #include "sizing/loss_curve.h"
 
+#include "calc/calibers.h"
 #include "calc/errors.h"
 #include "calc/report_list.h"
+#include "calc/units.h"
 #include "sizing/command_line_separator.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"

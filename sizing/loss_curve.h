@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/calculate.h"
+#include "calc/calibers.h"
 #include "sizing/increasing_range.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "sizing/range_warnings.h"
 
+#include "calc/calibers.h"
 #include "calc/units.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"

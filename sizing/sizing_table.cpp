@@ -1,5 +1,6 @@
 #include "sizing/sizing_table.h"
 
+#include "calc/calibers.h"
 #include "calc/errors.h"
 #include "calc/report_list.h"
 #include "sizing/command_line_separator.h"

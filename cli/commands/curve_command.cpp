@@ -1,5 +1,6 @@
 #include "cli/commands/curve_command.h"
 
+#include "calc/calibers.h"
 #include "chart/curve_chart.h"
 #include "cli/commands/calc_command.h"
 #include "cli/commands/chart_loader.h"

@@ -1,5 +1,6 @@
 #include "cli/options/choices.h"
 
+#include "calc/calibers.h"
 #include "calc/model.h"
 #include "calc/units.h"
 #include "cli/text/text_list.h"

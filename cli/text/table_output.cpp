@@ -1,5 +1,6 @@
 #include "cli/text/table_output.h"
 
+#include "calc/calibers.h"
 #include "calc/units.h"
 #include "cli/text/csv_writer.h"
 #include "cli/text/text_list.h"
@@ -43,9 +44,9 @@ void writeText(const TSizingTable& table, const TTableHeading& heading, std::FIL
     TTextTable text(aligns);
     text.AddRow(titles);
     for (const TSizingRow& row : table.Rows) {
-        std::vector<std::string> cells{
-            caliberLabel(row.Caliber) + " mm", row.Failed ? "" : row.Loss,
-            DescribeRange(row.Range, heading.FlowPos), row.InRange ? "yes" : "no"};
+        std::vector<std::string> cells{CaliberName(row.Caliber), row.Failed ? "" : row.Loss,
+                                       DescribeRange(row.Range, heading.FlowPos),
+                                       row.InRange ? "yes" : "no"};
         if (limited)
             cells.push_back(row.MeetsLimit ? "yes" : "no");
         cells.push_back(row.Failed ? "error: " + row.Loss : Joined(row.Warnings, "; "));
@@ -184,7 +185,7 @@ std::string TableVerdict(const TSizingTable& table, const TTableHeading& heading
     const std::string limit = heading.MaxLoss + " " + heading.PressureUnit;
     if (table.Smallest)
         return "Smallest caliber within " + limit +
-               " inside its increasing range: " + caliberLabel(*table.Smallest) + " mm";
+               " inside its increasing range: " + CaliberName(*table.Smallest);
     return "No caliber keeps the loss within " + limit + " inside its increasing range.";
 }
 

@@ -1,6 +1,6 @@
 #include "calc/calculate.h"
 #include "calc/errors.h"
-#include "tests/support/recording_reporter.h"
+#include "calc/report_list.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@
 
 namespace pl {
 namespace {
-
-using test::RecordingReporter;
 
 constexpr int Caliber3 = 0, Caliber25 = 6, Caliber50 = 9, Caliber80 = 10;
 constexpr int Mpa = 0, Pa = 2;
@@ -57,11 +55,12 @@ class CalculateShows : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(CalculateShows, TheResultTextAndReports)
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     const TLossOutcome outcome = CalculateLoss(GetParam().input, '.', reporter);
     EXPECT_EQ(outcome.Kind, TOutcomeKind::Shown);
     EXPECT_EQ(outcome.Text, GetParam().text);
-    EXPECT_EQ(reporter.Messages, GetParam().reports);
+    EXPECT_EQ(reports, GetParam().reports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateLoss, UsesTheDecimalSeparatorBothWays)
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     TLossInput input = referenceInput(Caliber3, "0");
     input.DensityText = "998,2";
     input.DynamicText = "1,005";
@@ -140,13 +140,14 @@ TEST(CalculateLoss, UsesTheDecimalSeparatorBothWays)
 
 // Runs the calculation expecting exception E and returns its message.
 template <typename E>
-std::string failure(const TLossInput& input, std::vector<std::string> reports = {})
+std::string failure(const TLossInput& input, std::vector<std::string> expectedReports = {})
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     try {
         CalculateLoss(input, '.', reporter);
     } catch (const E& error) {
-        EXPECT_EQ(reporter.Messages, reports);
+        EXPECT_EQ(reports, expectedReports);
         return error.Message();
     }
     ADD_FAILURE() << "no exception of the expected type";
@@ -228,7 +229,8 @@ class CalculateChecksSelections : public testing::TestWithParam<SelectionCase> {
 
 TEST_P(CalculateChecksSelections, AfterReadingTheEntryOfThatStep)
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     const TLossOutcome outcome =
         CalculateLoss(with(referenceInput(Caliber3, "1"), GetParam().change), '.', reporter);
     EXPECT_EQ(outcome.Kind, GetParam().kind);

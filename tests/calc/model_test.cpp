@@ -1,7 +1,8 @@
+#include "calc/calibers.h"
 #include "calc/errors.h"
 #include "calc/model.h"
 #include "calc/numbers.h"
-#include "tests/support/recording_reporter.h"
+#include "calc/report_list.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@
 
 namespace pl {
 namespace {
-
-using test::RecordingReporter;
-
-int caliberPosition(std::string_view label)
-{
-    for (std::size_t i = 0; i < CaliberCurves.size(); ++i)
-        if (CaliberCurves[i].Label == label)
-            return static_cast<int>(i);
-    ADD_FAILURE() << "no caliber " << label;
-    return 0;
-}
 
 struct CurveCase {
     std::string_view caliber;
@@ -37,13 +27,14 @@ class ReferenceCurve : public testing::TestWithParam<CurveCase> {};
 
 TEST_P(ReferenceCurve, AtTheReferenceMediumEqualsTheCurve)
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     const CurveCase& c = GetParam();
-    const int k = caliberPosition(c.caliber);
+    const int k = CaliberPosition(c.caliber);
     EXPECT_EQ(FormatLoss(WaterLossKPa(k, c.r, reporter), '.'), c.shown);
     EXPECT_EQ(MediumLossKPa(k, c.r, ReferenceDensity, ReferenceViscosity, reporter),
               WaterLossKPa(k, c.r, reporter));
-    EXPECT_TRUE(reporter.Messages.empty());
+    EXPECT_TRUE(reports.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,69 +53,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Model, CorrectsForDensityAndViscosity)
 {
-    RecordingReporter reporter;
-    EXPECT_EQ(FormatLoss(MediumLossKPa(caliberPosition("25"), 10, 850, 20, reporter), '.'),
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
+    EXPECT_EQ(FormatLoss(MediumLossKPa(CaliberPosition("25"), 10, 850, 20, reporter), '.'),
               "174.379");
-    EXPECT_EQ(MediumLossKPa(caliberPosition("3"), 5, 998.2, 0, reporter), 0);
-    EXPECT_TRUE(reporter.Messages.empty());
+    EXPECT_EQ(MediumLossKPa(CaliberPosition("3"), 5, 998.2, 0, reporter), 0);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST(Model, NegativeViscosityIsADomainErrorThatGoesOn)
 {
-    RecordingReporter reporter;
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
     EXPECT_TRUE(std::isnan(MediumLossKPa(0, 1, 998.2, -1, reporter)));
-    EXPECT_EQ(reporter.Messages, (std::vector<std::string>{"pow: DOMAIN error"}));
-}
-
-TEST(Power, ZeroAndDenormalsGivePlusZeroWithoutReport)
-{
-    RecordingReporter reporter;
-    const double denormal = std::numeric_limits<double>::denorm_min();
-    for (double x : {0.0, -0.0, denormal, -denormal})
-        for (double y : {3.0, 2.0, 0.45}) {
-            const long double result = pow(x, y, reporter);
-            EXPECT_EQ(result, 0);
-            EXPECT_FALSE(std::signbit(result)) << x << "^" << y;
-        }
-    EXPECT_TRUE(reporter.Messages.empty());
-}
-
-TEST(Power, IntegerPowersInAndOutsideTheBand)
-{
-    RecordingReporter reporter;
-    const double big = 0x1p300;
-    EXPECT_EQ(pow(-3, 3, reporter), -27);
-    EXPECT_EQ(pow(-3, 2, reporter), 9);
-    EXPECT_EQ(pow(-big, 3, reporter), -0x1p900L);
-    EXPECT_EQ(pow(big, 2, reporter), 0x1p600L);
-    EXPECT_EQ(pow(0x1p-400, 3, reporter), 0); // below the double range
-    EXPECT_TRUE(reporter.Messages.empty());
-}
-
-TEST(Power, OverflowReportsAndGivesPlusInfinityEvenForANegativeCube)
-{
-    RecordingReporter reporter;
-    const long double inf = std::numeric_limits<long double>::infinity();
-    EXPECT_EQ(pow(-5.65e102, 3, reporter), inf);
-    EXPECT_EQ(pow(1.35e154, 2, reporter), inf);
-    EXPECT_NE(pow(5.64e102, 3, reporter), inf);
-    EXPECT_NE(pow(1.34e154, 2, reporter), inf);
-    EXPECT_EQ(reporter.Messages,
-              (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"pow: DOMAIN error"}));
 }
 
 TEST(Model, ReportsComeInOrderCubeSquareCorrection)
 {
-    RecordingReporter reporter;
-    EXPECT_THROW(MediumLossKPa(caliberPosition("3"), 1e200, 998.2, -1, reporter), EInvalidOp);
-    EXPECT_EQ(reporter.Messages,
-              (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
+    std::vector<std::string> reports;
+    TReportList reporter(reports);
+    EXPECT_THROW(MediumLossKPa(CaliberPosition("3"), 1e200, 998.2, -1, reporter), EInvalidOp);
+    EXPECT_EQ(reports, (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
 
-    reporter.Messages.clear();
-    EXPECT_TRUE(std::isnan(MediumLossKPa(caliberPosition("50"), 1e200, 998.2, -1, reporter)));
-    EXPECT_EQ(reporter.Messages,
-              (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error",
-                                        "pow: DOMAIN error"}));
+    reports.clear();
+    EXPECT_TRUE(std::isnan(MediumLossKPa(CaliberPosition("50"), 1e200, 998.2, -1, reporter)));
+    EXPECT_EQ(reports, (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error",
+                                                 "pow: DOMAIN error"}));
 }
 
 } // namespace

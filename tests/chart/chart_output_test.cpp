@@ -1,6 +1,7 @@
 // Charts written by the curve command and read back; a path that cannot be written.
 #include "chart/ticks.h"
 #include "tests/support/run_cli.h"
+#include "tests/support/temp_files.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,33 +23,7 @@ namespace {
 using test::RunCli;
 using test::TCliRun;
 
-class TTempDir {
-public:
-    TTempDir()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(base != nullptr ? base : "/tmp") + "/pl-chart-test-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TTempDir() { std::filesystem::remove_all(m_path); }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using test::TTempDir;
 
 std::vector<std::string> curveArgs(const std::string& output)
 {

@@ -1,9 +1,12 @@
 // pressure-loss-cli batch, run for real on CSV tables: columns by name, cells passed through, a row
 // with an error among good ones, unreadable input, and large inputs streamed row for row.
 #include "tests/support/run_cli.h"
+#include "tests/support/temp_files.h"
 
+#include "calc/report_list.h"
 #include "cli/options/choices.h"
 #include "cli/options/evaluation.h"
+#include "cli/text/text_list.h"
 
 #include <gtest/gtest.h>
 
@@ -217,19 +220,14 @@ TEST(BatchTest, LargeInputGivesEveryRowAsIfAlone)
         for (std::string cell; std::getline(split, cell, ',');)
             cells.push_back(cell);
         cells.resize(9);
-        struct : TPowReporter {
-            void Report(const std::string& message) override
-            {
-                Text += (Text.empty() ? "" : "; ") + message;
-            }
-            std::string Text;
-        } reports;
+        std::vector<std::string> reports;
+        TReportList reporter(reports);
         TEvaluation result;
         evaluator.Evaluate({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6],
                             cells[7], cells[8]},
-                           reports, result);
+                           reporter, result);
         const std::string expected =
-            input + "," + (result.Failed ? "" : result.Text) + "," + reports.Text + "," +
+            input + "," + (result.Failed ? "" : result.Text) + "," + Joined(reports, "; ") + "," +
             (result.Failed
                  ? (result.Text.find(',') == std::string::npos ? result.Text
                                                                : "\"" + result.Text + "\"")

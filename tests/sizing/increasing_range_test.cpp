@@ -1,3 +1,4 @@
+#include "calc/calibers.h"
 #include "calc/model.h"
 #include "sizing/increasing_range.h"
 
@@ -67,12 +68,9 @@ TEST(IncreasingRange, KnownLimits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caliber) + " mm");
-        const TCaliberCurve* curve = nullptr;
-        for (const TCaliberCurve& candidate : CaliberCurves)
-            if (candidate.Label == c.caliber)
-                curve = &candidate;
-        ASSERT_NE(curve, nullptr);
-        const auto range = IncreasingRange(*curve);
+        const int position = CaliberPosition(c.caliber);
+        ASSERT_NE(position, -1);
+        const auto range = IncreasingRange(CaliberCurves[position]);
         ASSERT_TRUE(range.has_value());
         EXPECT_NEAR(range->Lower, c.lower, 5e-5);
         if (c.upper == 0)

@@ -1,6 +1,9 @@
 // Loss curves: the flows they are calculated at, each point as the calculation shows it, and
 // where the default span ends.
+#include "calc/calibers.h"
 #include "sizing/loss_curve.h"
+
+#include "tests/support/null_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +12,6 @@
 
 namespace pl {
 namespace {
-
-class Silent final : public TPowReporter {
-public:
-    void Report(const std::string&) override {}
-};
 
 TLossInput medium()
 {
@@ -45,7 +43,7 @@ TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
             TLossInput input = medium();
             input.CaliberPos = line.Caliber;
             input.FlowText = curves.FlowTexts[i];
-            Silent reporter;
+            test::TNullReporter reporter;
             EXPECT_EQ(line.Losses[i], CalculateLoss(input, '.', reporter).Text);
         }
     }

@@ -1,8 +1,6 @@
 // The notes on flows outside a curve's increasing range and on negative losses.
 #include "sizing/range_warnings.h"
 
-#include "tests/support/caliber_pos.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +8,6 @@
 
 namespace pl {
 namespace {
-
-using test::caliberPos;
 
 struct TRangeCase {
     std::string caliber;
@@ -27,7 +23,7 @@ TEST_P(RangeWarningsTest, Notes)
 {
     const TRangeCase& c = GetParam();
     TLossInput input;
-    input.CaliberPos = caliberPos(c.caliber);
+    input.CaliberPos = CaliberPosition(c.caliber);
     input.FlowText = c.flow;
     input.FlowPos = c.flowPos;
     EXPECT_EQ(RangeWarnings(input, c.shown), c.expected);

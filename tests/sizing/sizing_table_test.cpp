@@ -2,8 +2,9 @@
 // the smallest caliber within a limit.
 #include "sizing/sizing_table.h"
 
+#include "calc/calibers.h"
 #include "calc/errors.h"
-#include "tests/support/caliber_pos.h"
+#include "calc/report_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@
 
 namespace pl {
 namespace {
-
-class NoReports final : public TPowReporter {
-public:
-    void Report(const std::string& message) override
-    {
-        ADD_FAILURE() << "unexpected report " << message;
-    }
-};
 
 TLossInput mediumOf(std::string density, std::string flow, std::string viscosity)
 {
@@ -35,8 +28,6 @@ TLossInput referenceMedium(const std::string& flow)
     return mediumOf("998.2", flow, "1.005");
 }
 
-using test::caliberPos;
-
 TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
 {
     for (const std::string flow : {"1", "10"}) {
@@ -47,10 +38,12 @@ TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
         for (std::size_t k = 0; k < table.Rows.size(); ++k) {
             TLossInput input = medium;
             input.CaliberPos = int(k);
-            NoReports reporter;
+            std::vector<std::string> reports;
+            TReportList reporter(reports);
             EXPECT_EQ(table.Rows[k].Caliber, int(k));
             EXPECT_EQ(table.Rows[k].Loss, CalculateLoss(input, '.', reporter).Text)
                 << CaliberCurves[k].Label;
+            EXPECT_TRUE(reports.empty());
             EXPECT_FALSE(table.Rows[k].Failed);
             EXPECT_TRUE(table.Rows[k].Warnings.empty());
         }
@@ -79,7 +72,7 @@ TEST(SizingTable, KnownLossesAndRangeFlags)
     const TSizingTable at10 = SizingTable(referenceMedium("10"), std::nullopt);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caliber) + " mm");
-        const int k = caliberPos(c.caliber);
+        const int k = CaliberPosition(c.caliber);
         EXPECT_EQ(at1.Rows[k].Loss, c.loss1);
         EXPECT_EQ(at10.Rows[k].Loss, c.loss10);
         EXPECT_EQ(at1.Rows[k].InRange, c.inside1);
@@ -117,10 +110,10 @@ TEST(SizingTable, SmallestCaliberWithinTheLimit)
 TEST(SizingTable, LimitMarksEveryRowLiterally)
 {
     const TSizingTable table = SizingTable(referenceMedium("10"), 40.0);
-    EXPECT_FALSE(table.Rows[caliberPos("3")].MeetsLimit);
-    EXPECT_TRUE(table.Rows[caliberPos("6")].MeetsLimit); // -9764.631 is below 40, fit or not
-    EXPECT_TRUE(table.Rows[caliberPos("25")].MeetsLimit);
-    EXPECT_FALSE(table.Rows[caliberPos("20")].MeetsLimit);
+    EXPECT_FALSE(table.Rows[CaliberPosition("3")].MeetsLimit);
+    EXPECT_TRUE(table.Rows[CaliberPosition("6")].MeetsLimit); // -9764.631 is below 40, fit or not
+    EXPECT_TRUE(table.Rows[CaliberPosition("25")].MeetsLimit);
+    EXPECT_FALSE(table.Rows[CaliberPosition("20")].MeetsLimit);
 }
 
 TEST(SizingTable, MediumErrorsComeOnceAsTheCalculationRaisesThem)
@@ -147,12 +140,12 @@ TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
 {
     // Both powers overflow: minus infinity plus infinity for the calibers with a negative A3.
     const TSizingTable huge = SizingTable(referenceMedium("1e200"), 1e308);
-    const TSizingRow& small = huge.Rows[caliberPos("3")];
+    const TSizingRow& small = huge.Rows[CaliberPosition("3")];
     EXPECT_TRUE(small.Failed);
     EXPECT_EQ(small.Loss, "Invalid floating point operation");
     EXPECT_EQ(small.Warnings,
               (std::vector<std::string>{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
-    const TSizingRow& large = huge.Rows[caliberPos("50")];
+    const TSizingRow& large = huge.Rows[CaliberPosition("50")];
     EXPECT_FALSE(large.Failed);
     EXPECT_EQ(large.Loss, "INF");
     EXPECT_FALSE(large.MeetsLimit);

@@ -1,5 +1,7 @@
 #include "tests/support/run_cli.h"
 
+#include "tests/support/temp_files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -25,23 +27,6 @@ std::string ReadAll(const std::string& path)
 }
 
 } // namespace
-
-TTempFile::TTempFile(const std::string& text)
-{
-    const char* dir = std::getenv("TMPDIR");
-    std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/pl-cli-test-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw std::runtime_error("mkstemp failed");
-    ::close(fd);
-    m_path = pattern;
-    std::ofstream(m_path, std::ios::binary) << text;
-}
-
-TTempFile::~TTempFile()
-{
-    std::remove(m_path.c_str());
-}
 
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
                const std::string& outputPath)

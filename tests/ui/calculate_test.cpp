@@ -5,6 +5,8 @@
 #include "tests/ui/test_window.h"
 
 #include "app/error_box.h"
+#include "calc/calibers.h"
+#include "calc/units.h"
 #include "ui/combo_box.h"
 #include "ui/decimal_separator.h"
 
@@ -67,8 +69,8 @@ private slots:
     {
         EnterReferenceMedium();
         Type("Edit4", "10");
-        m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
-        m_shown->List("ComboBox5").SetItemIndex(0); // Mpa
+        m_shown->List("ComboBox6").SetItemIndex(CaliberPosition("25"));
+        m_shown->List("ComboBox5").SetItemIndex(UnitPosition(PressureUnits, "Mpa"));
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("0.039"));
     }
@@ -158,7 +160,7 @@ private slots:
         Type("Edit1", "1000");
         Type("Edit4", "10");
         Type("Edit3", "1");
-        m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
+        m_shown->List("ComboBox6").SetItemIndex(CaliberPosition("25"));
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("38.499"));
     }

@@ -2,6 +2,7 @@
 // start selection, colours and fonts, the stacking order, and resizing without moving anything.
 #include "tests/ui/test_window.h"
 
+#include "calc/calibers.h"
 #include "calc/model.h"
 #include "calc/units.h"
 #include "ui/system_colors.h"

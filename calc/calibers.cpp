@@ -1,0 +1,18 @@
+#include "calc/calibers.h"
+
+namespace pl {
+
+int CaliberPosition(std::string_view label)
+{
+    for (std::size_t i = 0; i < CaliberCurves.size(); ++i)
+        if (CaliberCurves[i].Label == label)
+            return int(i);
+    return -1;
+}
+
+std::string CaliberName(int position)
+{
+    return std::string(CaliberCurves[static_cast<std::size_t>(position)].Label) + " mm";
+}
+
+} // namespace pl
