@@ -53,7 +53,8 @@ calc notes on standard error when the flow lies outside the curve's
 increasing range, or the curve gives a negative loss; the result stands.
 
 Units are matched ignoring trailing blanks and tabs and the case of letters,
-and "." may stand for "·" (mPa.s for mPa·s).
+and "." may stand for "·" (mPa.s for mPa·s); only the case of a milli or mega
+prefix counts (mg/h is not Mg/h, mB is not MB).
 
 The power function's reports are shown as "warning: pow: DOMAIN error" on
 standard error (calc) or in the warnings column (batch); the calculation

@@ -34,8 +34,10 @@ int TChoiceList::Resolve(std::string_view label) const
 
 std::string TChoiceList::UnknownMessage(std::string_view label) const
 {
-    return "unknown " + std::string(m_name) + " '" + std::string(label) +
-           "' (valid: " + Joined(Labels(), ", ") + ")";
+    std::string message = "unknown " + std::string(m_name) + " '" + std::string(label) + "'";
+    if (const int near = m_matcher.FindPrefixCaseMiss(label); near >= 0)
+        message += "; did you mean '" + Labels()[near] + "'?";
+    return message + " (valid: " + Joined(Labels(), ", ") + ")";
 }
 
 // The defaults are the window's start selections; kinematic viscosity, which the window starts

@@ -17,7 +17,8 @@ public:
     // Position named by label, the default for an empty (or blank) label, -1 when it names none.
     int Resolve(std::string_view label) const;
 
-    // "unknown NAME 'LABEL' (valid: A, B, ...)".
+    // "unknown NAME 'LABEL' (valid: A, B, ...)", with "; did you mean 'X'?" after the label when
+    // only the case of an SI prefix keeps it from naming X.
     std::string UnknownMessage(std::string_view label) const;
 
     std::string_view Name() const { return m_name; }

@@ -30,9 +30,32 @@ bool SameBytes(std::string_view a, std::string_view b)
     return true;
 }
 
+// Letters whose two cases are two different SI prefixes: milli and mega, pico and peta.
+bool IsCaseTwinPrefix(char c)
+{
+    return c == 'm' || c == 'M' || c == 'p' || c == 'P';
+}
+
+// Whether label[i] is such a prefix: it opens a symbol and stands before a unit symbol that the
+// catalogues put prefixes in front of (gram, metre, pascal, bar), as in mg, mm, mmHg, mPa, Mpa
+// and mB; not the m of min, the P of Pa or the p of psi.
+bool IsPrefixLetterAt(std::string_view label, std::size_t i)
+{
+    if (!IsCaseTwinPrefix(label[i]))
+        return false;
+    if (i > 0 && label[i - 1] != '/' && label[i - 1] != '(' && label[i - 1] != MiddleDot[1])
+        return false;
+    const std::string_view rest = label.substr(i + 1);
+    for (const std::string_view unit : {"g", "m", "Pa", "pa", "B"})
+        if (rest.starts_with(unit))
+            return true;
+    return false;
+}
+
 // Compares text with a folded label without building the folded text. Byte by byte, with no
-// library calls: this runs for every unit cell of a batch.
-bool FoldedEquals(std::string_view text, std::string_view folded)
+// library calls: this runs for every unit cell of a batch. Where caseKept holds a letter, the
+// text must have that very letter; an empty caseKept lets every letter match in either case.
+bool FoldedEquals(std::string_view text, std::string_view folded, std::string_view caseKept)
 {
     std::size_t i = 0;
     std::size_t j = 0;
@@ -42,13 +65,26 @@ bool FoldedEquals(std::string_view text, std::string_view folded)
                 return false;
             i += MiddleDot.size();
         } else {
-            if (LowerAscii(text[i]) != folded[j])
+            const char kept = caseKept.empty() ? 0 : caseKept[j];
+            if (kept != 0 ? text[i] != kept : LowerAscii(text[i]) != folded[j])
                 return false;
             ++i;
         }
         ++j;
     }
     return i == text.size() && j == folded.size();
+}
+
+// The letters of the trimmed label whose case counts, one byte per byte of its folded form.
+std::string CaseKept(std::string_view trimmed)
+{
+    std::string kept;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        kept += IsPrefixLetterAt(trimmed, i) ? trimmed[i] : '\0';
+        if (IsMiddleDotAt(trimmed, i))
+            i += MiddleDot.size() - 1;
+    }
+    return kept;
 }
 
 } // namespace
@@ -82,6 +118,7 @@ TLabelMatcher::TLabelMatcher(const std::vector<std::string>& labels)
     for (const std::string& label : labels) {
         m_trimmed.emplace_back(TrimTrailingBlanks(label));
         m_folded.push_back(FoldLabel(label));
+        m_caseKept.push_back(CaseKept(m_trimmed.back()));
         const int pos = int(m_trimmed.size()) - 1;
         for (auto [bySize, size] : {std::pair{&m_byTrimmedSize, m_trimmed.back().size()},
                                     std::pair{&m_byFoldedSize, m_folded.back().size()}}) {
@@ -99,11 +136,16 @@ int TLabelMatcher::Find(std::string_view text) const
         for (const int pos : m_byTrimmedSize[text.size()])
             if (SameBytes(text, m_trimmed[pos]))
                 return pos;
-    return FindFolded(text);
+    return FindFolded(text, true);
+}
+
+int TLabelMatcher::FindPrefixCaseMiss(std::string_view text) const
+{
+    return Find(text) < 0 ? FindFolded(TrimTrailingBlanks(text), false) : -1;
 }
 
 // Apart from Find, so that the common exact match stays a short call.
-int TLabelMatcher::FindFolded(std::string_view text) const
+int TLabelMatcher::FindFolded(std::string_view text, bool prefixCaseCounts) const
 {
     std::size_t foldedSize = text.size();
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -111,7 +153,8 @@ int TLabelMatcher::FindFolded(std::string_view text) const
             foldedSize -= MiddleDot.size() - 1;
     if (foldedSize < m_byFoldedSize.size())
         for (const int pos : m_byFoldedSize[foldedSize])
-            if (FoldedEquals(text, m_folded[pos]))
+            if (FoldedEquals(text, m_folded[pos],
+                             prefixCaseCounts ? std::string_view(m_caseKept[pos]) : ""))
                 return pos;
     return -1;
 }

@@ -137,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "ATM, mmHg, inHg, "
                   "毫米水柱, psi, psf, 公斤/cm3)\n" +
                       TryHelp},
+        // Case may not turn a milli into a mega prefix.
+        TCalcCase{"PrefixCaseRefused",
+                  {"calc", "--caliber", "3", "--density", "1", "--flow", "1", "--flow-unit", "Mg/h",
+                   "--dynamic", "1"},
+                  2,
+                  "",
+                  "usage error: unknown flow unit 'Mg/h'; did you mean 'mg/h'? (valid: t/h, "
+                  "t/min, t/s, kg/h, kg/min, kg/s, g/h, g/min, g/s, mg/h, mg/min, mg/s, lb/h, "
+                  "lb/min, lb/s)\n" +
+                      TryHelp},
         TCalcCase{"BothViscosities", Water25With({"--dynamic", "1", "--kinematic", "1"}), 2, "",
                   "usage error: calc needs exactly one of --dynamic VALUE and --kinematic VALUE\n" +
                       TryHelp},

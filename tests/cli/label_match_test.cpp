@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -44,14 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Trailing blanks and tabs of the text do not count; leading ones do.
         TLabelCase{&TChoices::Density, "g/cm3 \t ", 1}, TLabelCase{&TChoices::Caliber, "25\t", 6},
         TLabelCase{&TChoices::Density, " g/cm3", -1}, TLabelCase{&TChoices::Caliber, " 25", -1},
-        // Case does not count; "Mpa" is the megapascal, so "mPa" and "MPa" both name it.
-        TLabelCase{&TChoices::Pressure, "MPa", 0}, TLabelCase{&TChoices::Pressure, "mpa", 0},
+        // Case does not count where it means nothing: "Mpa" is the megapascal, so "MPa" names it.
+        TLabelCase{&TChoices::Pressure, "MPa", 0}, TLabelCase{&TChoices::Pressure, "MPA", 0},
         TLabelCase{&TChoices::Pressure, "KPA", 1}, TLabelCase{&TChoices::Pressure, "atm", 6},
+        TLabelCase{&TChoices::Pressure, "PSI", 10}, TLabelCase{&TChoices::Pressure, "MMhg", -1},
         TLabelCase{&TChoices::Dynamic, "p", 2}, TLabelCase{&TChoices::Dynamic, "CP", 3},
         TLabelCase{&TChoices::Kinematic, "CST", 3}, TLabelCase{&TChoices::Flow, "T/H", 0},
+        TLabelCase{&TChoices::Flow, "KG/MIN", 4}, TLabelCase{&TChoices::Flow, "mg/MIN", 10},
+        TLabelCase{&TChoices::Density, "KG/M3", 0}, TLabelCase{&TChoices::Kinematic, "M2/S", 0},
+        // The case of a milli or mega prefix decides the unit, by a factor of 10^9 at worst.
+        TLabelCase{&TChoices::Flow, "Mg/h", -1}, TLabelCase{&TChoices::Dynamic, "MPa·s", -1},
+        TLabelCase{&TChoices::Pressure, "MB", -1}, TLabelCase{&TChoices::Pressure, "mPa", -1},
+        TLabelCase{&TChoices::Pressure, "mpa", -1}, TLabelCase{&TChoices::Kinematic, "MM2/S", -1},
         // "." stands for the middle dot, in any case; the dot itself still matches.
-        TLabelCase{&TChoices::Dynamic, "mPa.s", 1}, TLabelCase{&TChoices::Dynamic, "MPA.S", 1},
-        TLabelCase{&TChoices::Dynamic, "mPa·s", 1}, TLabelCase{&TChoices::Dynamic, "pa.s", 0},
+        TLabelCase{&TChoices::Dynamic, "mPa.s", 1}, TLabelCase{&TChoices::Dynamic, "mPA.S", 1},
+        TLabelCase{&TChoices::Dynamic, "MPA.S", -1}, TLabelCase{&TChoices::Dynamic, "mPa·s", 1},
+        TLabelCase{&TChoices::Dynamic, "pa.s", 0},
         TLabelCase{&TChoices::Dynamic, "slug/(ft.s)", 11},
         TLabelCase{&TChoices::Dynamic, "LBF.H/FT2", 7}, TLabelCase{&TChoices::Dynamic, "mPa s", -1},
         TLabelCase{&TChoices::Dynamic, "mPa*s", -1},
@@ -82,6 +91,61 @@ TEST(LabelMatchTest, NoTwoLabelsOfAListFoldAlike)
     }
 }
 
+// The labels whose first letter is a milli or mega prefix: the one letter of all the catalogues'
+// labels whose case must be typed as it stands.
+const std::set<std::string> PrefixedLabels = {"mg/h",  "mg/min", "mg/s", "mPa·s",
+                                              "mm2/s", "Mpa",    "mB",   "mmHg"};
+
+// Every spelling of label that differs from it in the case of ASCII letters only.
+std::vector<std::string> CaseVariants(const std::string& label)
+{
+    std::vector<std::string> variants = {label};
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (!std::isalpha(static_cast<unsigned char>(label[i])))
+            continue;
+        for (std::size_t v = 0, n = variants.size(); v < n; ++v) {
+            std::string flipped = variants[v];
+            flipped[i] = char(std::islower(static_cast<unsigned char>(flipped[i]))
+                                  ? std::toupper(static_cast<unsigned char>(flipped[i]))
+                                  : std::tolower(static_cast<unsigned char>(flipped[i])));
+            variants.push_back(flipped);
+        }
+    }
+    return variants;
+}
+
+// Every case spelling of every label of every list: accepted for that label alone unless it
+// changes the case of a prefix, and then refused with that label as the suggestion.
+TEST(LabelMatchTest, EveryCaseSpellingOfEveryLabelNamesOneUnitOrIsRefused)
+{
+    const TChoices choices;
+    for (const TChoiceList* list :
+         {&choices.Caliber, &choices.Density, &choices.Flow, &choices.Mode, &choices.Dynamic,
+          &choices.Kinematic, &choices.Pressure}) {
+        std::vector<TLabelMatcher> alone;
+        for (const std::string& label : list->Labels())
+            alone.emplace_back(std::vector<std::string>{label});
+        for (std::size_t pos = 0; pos < list->Labels().size(); ++pos) {
+            const std::string& label = list->Labels()[pos];
+            EXPECT_EQ(list->Resolve(label), int(pos)) << label;
+            for (const std::string& variant : CaseVariants(label)) {
+                const bool prefixChanged = PrefixedLabels.contains(label) && variant[0] != label[0];
+                EXPECT_EQ(list->Resolve(variant), prefixChanged ? -1 : int(pos)) << variant;
+                int namedBy = 0;
+                for (const TLabelMatcher& matcher : alone)
+                    namedBy += matcher.Find(variant) == 0;
+                EXPECT_EQ(namedBy, prefixChanged ? 0 : 1) << variant;
+                if (prefixChanged) {
+                    EXPECT_NE(list->UnknownMessage(variant).find("; did you mean '" + label +
+                                                                 "'? (valid: "),
+                              std::string::npos)
+                        << variant;
+                }
+            }
+        }
+    }
+}
+
 TEST(LabelMatchTest, ExactCaseWinsWhenLabelsFoldAlike)
 {
     const TLabelMatcher matcher({"mB", "MB"});
@@ -97,6 +161,9 @@ TEST(LabelMatchTest, UnknownLabelMessageNamesTheValidLabelsAsTyped)
               "ft2/s, in2/h, ft2/h)");
     EXPECT_EQ(choices.Caliber.UnknownMessage(""),
               "unknown caliber '' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, 80, 100)");
+    EXPECT_EQ(choices.Pressure.UnknownMessage("MB  "),
+              "unknown pressure unit 'MB  '; did you mean 'mB'? (valid: Mpa, kPa, Pa, B, mB, torr, "
+              "ATM, mmHg, inHg, 毫米水柱, psi, psf, 公斤/cm3)");
 }
 
 // The defaults are the window's start selections, and mm2/s for kinematic viscosity.
