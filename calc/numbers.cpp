@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/extended_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -109,7 +110,7 @@ long double convertedMagnitude(std::string_view digits, std::int64_t power, std:
     scientific += std::to_string(power);
     long double magnitude = 0;
     const auto [end, error] =
-        std::from_chars(scientific.data(), scientific.data() + scientific.size(), magnitude);
+        ReadExtended(scientific.data(), scientific.data() + scientific.size(), magnitude);
     if (error == std::errc::result_out_of_range) {
         // Past the extended range is no number; below it the value reads as zero.
         const std::int64_t leadingPower = power + static_cast<std::int64_t>(digits.size()) - 1;

@@ -2,6 +2,7 @@
 
 #include "chart/chart_painter.h"
 #include "chart/png_encoding.h"
+#include "chart/svg_painting.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
-#include <QSvgGenerator>
 
 #include <cstdio>
 #include <optional>
@@ -53,20 +53,6 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
-bool paintSvg(const TChart& chart, QSaveFile& file)
-{
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(QSize(chart.Width, chart.Height));
-    generator.setViewBox(QRect(0, 0, chart.Width, chart.Height));
-    generator.setTitle(QString::fromStdString(chart.Title));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    PaintChart(painter, chart);
-    return painter.end();
-}
-
 bool paintPng(const TChart& chart, QSaveFile& file)
 {
     QImage image(chart.Width, chart.Height, QImage::Format_RGB32);
@@ -91,7 +77,7 @@ std::string WriteChart(const TChart& chart, const std::string& path, TChartForma
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file);
     const bool painted =
-        format == TChartFormat::Svg ? paintSvg(chart, file) : paintPng(chart, file);
+        format == TChartFormat::Svg ? PaintSvg(chart, file) : paintPng(chart, file);
     if (!painted) {
         file.cancelWriting();
         return "cannot write '" + path + "': the chart could not be drawn";

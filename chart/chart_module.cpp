@@ -1,9 +1,7 @@
 #include "chart/chart_module.h"
 
-extern "C" __attribute__((visibility("default"))) void pl_write_chart(const pl::TChart& chart,
-                                                                      const std::string& path,
-                                                                      pl::TChartFormat format,
-                                                                      std::string& error)
+extern "C" PL_MODULE_EXPORT void pl_write_chart(const pl::TChart& chart, const std::string& path,
+                                                pl::TChartFormat format, std::string& error)
 {
     error = pl::WriteChart(chart, path, format);
 }

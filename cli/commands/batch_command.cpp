@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options/evaluation.h"
+#include "cli/platform/files.h"
 #include "cli/text/csv_reader.h"
 #include "cli/text/csv_writer.h"
 #include "cli/text/text_list.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -63,8 +63,7 @@ public:
 class TInputFile {
 public:
     TInputFile(std::string_view path, const std::string& name)
-        : m_name(name),
-          m_fd(path == "-" ? STDIN_FILENO : ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC))
+        : m_name(name), m_fd(path == "-" ? STDIN_FILENO : OpenForReading(std::string(path)))
     {
         if (m_fd < 0)
             throw TUnreadableInput("cannot open " + m_name, errno);

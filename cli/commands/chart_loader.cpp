@@ -1,11 +1,9 @@
 #include "cli/commands/chart_loader.h"
 
 #include "chart/chart_module.h"
-
-#include <dlfcn.h>
+#include "cli/platform/module.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace pl {
 
@@ -14,11 +12,10 @@ namespace {
 // The module's places: beside the program, then where installing puts it.
 TChartEntry loadEntry(std::string& error)
 {
-    std::error_code failure;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+    const std::filesystem::path program = ProgramPath(error);
     // Never the working directory: a module planted there would run as this program.
-    if (failure) {
-        error = "cannot find the program's own directory: " + failure.message();
+    if (program.empty()) {
+        error = "cannot find the program's own directory: " + error;
         return nullptr;
     }
     const std::filesystem::path directory = program.parent_path();
@@ -26,14 +23,8 @@ TChartEntry loadEntry(std::string& error)
          {directory / PL_CHART_MODULE_NAME,
           directory / PL_CHART_MODULE_DIR / PL_CHART_MODULE_NAME}) {
         // Kept loaded to the end of the process: Qt does not unload cleanly.
-        void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            error = ::dlerror();
-            continue;
-        }
-        if (void* entry = ::dlsym(module, ChartEntryName))
+        if (void* entry = ModuleFunction(place, ChartEntryName, error))
             return reinterpret_cast<TChartEntry>(entry);
-        error = ::dlerror();
     }
     return nullptr;
 }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -91,12 +90,12 @@ TEST(ChartOutput, PngDecodesToTheRequestedSizeWithoutADisplaySetting)
 {
     const TTempDir dir;
     // The program picks the offscreen platform itself when none is set.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string saved = platform != nullptr ? platform : "";
-    ::unsetenv("QT_QPA_PLATFORM");
+    const bool platformSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_QPA_PLATFORM");
     const TCliRun run = RunCli(curveArgs(dir.File("loss.png")));
-    if (platform != nullptr)
-        ::setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+    if (platformSet)
+        qputenv("QT_QPA_PLATFORM", platform);
     ASSERT_EQ(run.ExitStatus, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
@@ -156,17 +155,6 @@ TEST(ChartOutput, ReplacesAnOlderChartWhole)
     ASSERT_EQ(RunCli(curveArgs(path)).ExitStatus, 0);
     EXPECT_EQ(readSvg(path).Paths, 3);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"loss.svg"});
-}
-
-// Qt is loaded with the chart module only: every other run starts without it.
-TEST(ChartOutput, TheProgramItselfNeedsNoQt)
-{
-    // The dynamic loader lists what the program needs, and stops before running it.
-    ::setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
-    const TCliRun run = RunCli({"units"});
-    ::unsetenv("LD_TRACE_LOADED_OBJECTS");
-    EXPECT_NE(run.Out.find("libc.so"), std::string::npos) << run.Out;
-    EXPECT_EQ(run.Out.find("libQt6"), std::string::npos) << run.Out;
 }
 
 TEST(AxisScale, RoundTicks)

@@ -167,7 +167,10 @@ TEST(BatchTest, UnreadableInputAndBadArguments)
 
     const TCliRun directory = RunCli({"batch", "/"});
     EXPECT_EQ(directory.ExitStatus, 2);
-    EXPECT_EQ(directory.Err, "error: cannot read /: Is a directory\n");
+    // Linux opens a directory and then cannot read it; Windows does not open it.
+    EXPECT_TRUE(directory.Err == "error: cannot read /: Is a directory\n" ||
+                directory.Err == "error: cannot open /: Is a directory\n")
+        << directory.Err;
 
     const TCliRun two = RunCli({"batch", "a.csv", "b.csv"});
     EXPECT_EQ(two.ExitStatus, 2);

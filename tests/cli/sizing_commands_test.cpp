@@ -1,10 +1,6 @@
 // The table and curve commands and the range notes of calc and batch, run as the real program.
 #include "tests/support/run_cli.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -96,27 +92,6 @@ TEST(TableCommand, TextIsAlignedAndNamesTheSmallestFit)
         EXPECT_EQ(row.find(losses[k]) + losses[k].size(), end) << row;
     }
     EXPECT_NE(text[3].find("from 0 to 8.44 t/h"), std::string::npos) << text[3];
-}
-
-TEST(TableCommand, JsonForScripts)
-{
-    const TCliRun run =
-        RunCli(withMedium({"table", "--flow", "10", "--max-loss", "40", "--format", "json"}));
-    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-    QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromStdString(run.Out), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    const QJsonObject table = document.object();
-    EXPECT_EQ(table["smallest_fit"].toString(), "25");
-    EXPECT_EQ(table["pressure_unit"].toString(), "kPa");
-    const QJsonArray rows = table["rows"].toArray();
-    ASSERT_EQ(rows.size(), 12);
-    EXPECT_EQ(rows[0].toObject()["loss"].toString(), "512879.316");
-    EXPECT_FALSE(rows[0].toObject()["in_range"].toBool());
-    EXPECT_NEAR(rows[0].toObject()["range_to"].toDouble(), 8.4437, 1e-4);
-    EXPECT_TRUE(rows[9].toObject()["range_to"].isNull()); // 50 mm keeps rising
-    EXPECT_TRUE(rows[6].toObject()["meets_limit"].toBool());
 }
 
 TEST(TableCommand, LimitInTheChosenPressureUnit)

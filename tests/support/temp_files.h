@@ -1,4 +1,5 @@
-// Temporary files for tests, in $TMPDIR (or /tmp), removed with the object that made them.
+// Temporary files for tests, in the system's temporary directory ($TMPDIR or /tmp on Linux),
+// removed with the object that made them.
 #pragma once
 
 #include <filesystem>

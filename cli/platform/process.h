@@ -1,0 +1,17 @@
+// The process's platform side: its arguments as UTF-8, and standard streams that pass bytes
+// unchanged. One implementation per platform (process_linux.cpp, process_windows.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pl {
+
+// The command-line arguments after the program's name, in UTF-8.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Standard input, output and error carry bytes as they are: no line-end translation and no
+// end-of-file character.
+void UseBinaryStandardStreams();
+
+} // namespace pl
