@@ -3,7 +3,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench package fuzz format clean
+.PHONY: deps configure build test run bench package fuzz format windows clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,11 @@ bench: build
 package: build
 	@cd build && cpack -G DEB
 
+# The Windows build: cross-built with MinGW-w64 against Qt built once into a cache outside the
+# tree, tested under Wine; writes build-windows/pressure-loss-VERSION-win64.zip and -setup.exe.
+windows:
+	@JOBS=$(JOBS) scripts/windows-build
+
 # Formats every source in place with the root .clang-format.
 format: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -51,4 +56,4 @@ fuzz: deps
 	done
 
 clean:
-	@rm -rf build build-asan build-fuzz
+	@rm -rf build build-asan build-fuzz build-windows build-windows-qt-free

@@ -1,0 +1,58 @@
+# Windows: installs the two programs into one folder with what they need and nothing else (Qt's
+# DLLs, the windows platform plug-in, the windowsvista style, the MinGW runtime, the CJK font the
+# form names, all stripped), and describes the zip and the NSIS installer that `make windows`
+# builds with CPack. Included at the end of the top-level CMakeLists.txt instead of
+# packaging.cmake, once every program target exists.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+
+set(PL_WINDOWS_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH
+  "The CJK font shipped with the Windows build")
+set(PL_WINDOWS_FONT_LICENCE /usr/share/doc/fonts-wqy-microhei/copyright CACHE FILEPATH
+  "The shipped font's licence")
+
+set(runtime_files "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "MinGW runtime ${dll} not found")
+  endif()
+  list(APPEND runtime_files "${path}")
+endforeach()
+
+install(TARGETS pressure-loss-cli RUNTIME DESTINATION .)
+install(FILES ${runtime_files} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+  $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES ${PL_WINDOWS_FONT} DESTINATION fonts)
+install(FILES ${PL_WINDOWS_FONT_LICENCE} DESTINATION fonts RENAME wqy-microhei-licence.txt)
+# Targets are stripped by CPack; the copied DLLs are stripped here.
+install(CODE "
+  file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(dll \${dlls})
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_NAME pressure-loss)
+set(CPACK_PACKAGE_VENDOR "Pressure-Loss Team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pressure-loss calculator for mass flow meters")
+set(CPACK_PACKAGE_FILE_NAME pressure-loss-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Pressure Loss")
+set(CPACK_PACKAGE_EXECUTABLES pressure-loss "压损计算")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows-cpack-names.cmake)
+
+# The 64-bit stub: the default 32-bit one needs a 32-bit Windows layer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME "压损计算 Pressure Loss")
+set(CPACK_NSIS_PACKAGE_NAME "压损计算 Pressure Loss")
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/pressure-loss.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/pressure-loss.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME pressure-loss.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(CPack)
