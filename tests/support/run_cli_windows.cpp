@@ -76,10 +76,12 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     const BOOL started =
         ::CreateProcessW(Utf16(PL_CLI_PATH).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const DWORD failure = started ? 0 : ::GetLastError();
     for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         ::CloseHandle(handle);
     if (!started)
-        throw std::runtime_error("cannot start " PL_CLI_PATH);
+        throw std::runtime_error("cannot start " PL_CLI_PATH ": Windows error " +
+                                 std::to_string(failure));
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     ::GetExitCodeProcess(process.hProcess, &status);
