@@ -3,6 +3,7 @@
 // function's reports, and the decimal separator following the window's locale.
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
 
 #include "app/error_box.h"
 #include "calc/calibers.h"
@@ -10,6 +11,7 @@
 #include "ui/combo_box.h"
 #include "ui/decimal_separator.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -82,6 +84,23 @@ private slots:
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("512879.316"));
         QCOMPARE(m_shown->Edit("Edit5").cursorPosition(), 0);
+    }
+
+    // The caliber picked with the keyboard in the open list is the one calculated.
+    void EnterInTheOpenCaliberListPicksTheHighlightedCaliber()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", "10");
+        ComboBox& caliber = m_shown->List("ComboBox6");
+        QTest::mouseClick(&caliber, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(caliber.width() - 4, caliber.height() / 2));
+        QVERIFY(caliber.view()->isVisible());
+        for (int i = 0; i < 6; ++i)
+            Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        QCOMPARE(caliber.currentText(), QStringLiteral("25"));
+        ClickCalculate();
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("38.655"));
     }
 
     void EntriesAreReadUntrimmed()
