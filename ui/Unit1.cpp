@@ -5,13 +5,17 @@
 #include "ui/help_text.h"
 #include "ui/message_box.h"
 #include "ui/system_colors.h"
+#include "ui/window_placement.h"
 #include "ui_Unit1.h"
+
+#include <QScreen>
 
 namespace pl {
 namespace {
 
-// The designed frame position on the screen.
+// The designed frame on the screen, frame and caption bar included.
 constexpr QPoint DesignedFramePosition{189, 111};
+constexpr QSize DesignedFrameSize{697, 483};
 
 QString InformationCaption()
 {
@@ -58,7 +62,8 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         const TFormDesignScope design;
         m_ui->setupUi(this);
     }
-    move(DesignedFramePosition);
+    move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
+                             screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
