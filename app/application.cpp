@@ -34,8 +34,8 @@ QIcon ProgramIcon()
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv, TMessageBoxes& messageBoxes)
-    : QApplication(argc, argv), m_messageBoxes(messageBoxes)
+TApplication::TApplication(TProgramNameOnly& commandLine, TMessageBoxes& messageBoxes)
+    : QApplication(commandLine.Count(), commandLine.Values()), m_messageBoxes(messageBoxes)
 {
     // Every window without an icon of its own, the main window included, shows the program's.
     setWindowIcon(ProgramIcon());

@@ -13,11 +13,26 @@ namespace pl {
 
 class TMessageBoxes;
 
+// The command line as Qt gets it: the program's name and nothing else. The program reads no
+// argument, so Qt's own options (-reverse, -style, -qwindowgeometry, ...) must change nothing.
+class TProgramNameOnly {
+public:
+    explicit TProgramNameOnly(char** argv) : m_count(argv[0] ? 1 : 0), m_values{argv[0], nullptr} {}
+
+    int& Count() { return m_count; }
+    char** Values() { return m_values; }
+
+private:
+    int m_count;
+    char* m_values[2];
+};
+
 class TApplication final : public QApplication {
     Q_OBJECT
 
 public:
-    TApplication(int& argc, char** argv, TMessageBoxes& messageBoxes);
+    // The command line must outlive the application object.
+    TApplication(TProgramNameOnly& commandLine, TMessageBoxes& messageBoxes);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -1,17 +1,23 @@
 #include "ui/Unit1.h"
 
 #include "calc/calculate.h"
+#include "sizing/range_warnings.h"
 #include "ui/form_design.h"
 #include "ui/help_text.h"
 #include "ui/message_box.h"
 #include "ui/system_colors.h"
+#include "ui/window_placement.h"
 #include "ui_Unit1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace pl {
 namespace {
 
-// The designed frame position on the screen.
+// The designed frame on the screen, frame and caption bar included.
 constexpr QPoint DesignedFramePosition{189, 111};
+constexpr QSize DesignedFrameSize{697, 483};
 
 QString InformationCaption()
 {
@@ -58,7 +64,8 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         const TFormDesignScope design;
         m_ui->setupUi(this);
     }
-    move(DesignedFramePosition);
+    move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
+                             screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
@@ -82,9 +89,7 @@ void TForm1::Button1Click()
     const TLossOutcome outcome = CalculateLoss(input, m_decimalSeparator.Get(), m_powReporter);
     switch (outcome.Kind) {
     case TOutcomeKind::Shown:
-        ui.Edit5->setText(QString::fromStdString(outcome.Text));
-        // A result wider than the field is read from its first digit, not from its end.
-        ui.Edit5->setCursorPosition(0);
+        ShowResult(input, outcome.Text);
         break;
     case TOutcomeKind::CaliberNotSelected:
         m_messageBoxes.Show(
@@ -95,6 +100,25 @@ void TForm1::Button1Click()
             OwnedMessage(*this, UnitNotSelectedText(outcome.UnitList), InformationCaption()));
         break;
     }
+}
+
+// The field is narrower than a long result: the tooltip holds the whole of it with its unit, and
+// the notes on a result that the curve cannot vouch for, which also colour the text.
+void TForm1::ShowResult(const TLossInput& input, const std::string& text)
+{
+    QLineEdit& result = *m_ui->Edit5;
+    result.setText(QString::fromStdString(text));
+    // A result wider than the field is read from its first digit, not from its end.
+    result.setCursorPosition(0);
+
+    const std::vector<std::string> warnings = RangeWarnings(input, text);
+    QStringList tip{result.text() + u' ' + m_ui->ComboBox5->itemText(input.PressurePos).trimmed()};
+    for (const std::string& warning : warnings)
+        tip << QString::fromStdString(warning);
+    result.setToolTip(tip.join(u'\n'));
+    SetTextColor(result, warnings.empty()
+                             ? SystemColor(TColor::clWindowText, QGuiApplication::palette())
+                             : WarningTextColor(QGuiApplication::palette()));
 }
 
 void TForm1::RadioButton1Click()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -17,6 +18,7 @@ class TForm1;
 namespace pl {
 
 class TMessageBoxes;
+struct TLossInput;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -33,6 +35,8 @@ public slots:
     void Button2Click();
 
 private:
+    void ShowResult(const TLossInput& input, const std::string& text);
+
     std::unique_ptr<Ui::TForm1> m_ui;
     TMessageBoxes& m_messageBoxes;
     TPowBoxReporter m_powReporter;

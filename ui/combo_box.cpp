@@ -1,5 +1,6 @@
 #include "ui/combo_box.h"
 
+#include "ui/label_delegate.h"
 #include "ui/line_edit_state.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +33,11 @@ bool isPopupToggle(const QKeyEvent& event)
     const bool alt = event.modifiers() & Qt::AltModifier;
     return event.key() == Qt::Key_F4 ||
            (alt && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down));
+}
+
+bool isEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 // Up and Down (and the page keys, as Qt's list does) move the selection by one item.
@@ -58,6 +65,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+    // A wheel turned over the page scrolls it and changes no entry: only a list that has the
+    // focus takes the wheel, and the wheel gives none.
+    setFocusPolicy(Qt::StrongFocus);
 
     QLineEdit* edit = lineEdit();
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -67,15 +77,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     connect(edit, &QLineEdit::textEdited, this, &ComboBox::onTextEditedByUser);
     edit->installEventFilter(this);
 
+    view()->setItemDelegate(new LabelDelegate(view()));
     m_popup = view()->window();
     m_popup->installEventFilter(this);
     view()->installEventFilter(this);
 
     // A pick in the open list (or a turn of the wheel) made by the user.
     connect(this, &QComboBox::activated, this, [this] {
-        lineEdit()->selectAll();
+        highlightWholeText();
         raiseSelectionEvents();
     });
+    // The highlight in the open list stays on the selected item, however it was selected, so that
+    // Enter picks what the text field shows.
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::highlightInTheOpenList);
 }
 
 int ComboBox::ItemIndex() const
@@ -87,8 +101,11 @@ void ComboBox::SetItemIndex(int index)
 {
     if (index < 0 || index >= count())
         index = -1;
-    if (index != currentIndex())
-        setCurrentIndex(index);
+    if (index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    // Qt leaves the caret behind the label; shown from there, a trailing tab scrolls it away.
+    lineEdit()->setCursorPosition(0);
 }
 
 void ComboBox::showPopup()
@@ -116,6 +133,14 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
             dropSelectionKeepingText();
         QComboBox::keyPressEvent(event);
     }
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 // A text committed by an input method (the way Chinese is typed) completes like a typed key.
@@ -166,9 +191,16 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
     else if (watched == m_popup && event->type() == QEvent::Hide) {
         m_textFieldWhileOpen.RestoreCaret(*lineEdit());
         emit OnCloseUp();
-    } else if ((watched == view() || watched == m_popup) && event->type() == QEvent::KeyPress &&
-               isDroppedDown())
-        return handleDroppedDownKey(static_cast<QKeyEvent*>(event));
+    } else if ((watched == view() || watched == m_popup) && isDroppedDown()) {
+        // Qt's list takes Enter as a shortcut, before the key reaches anyone; claimed here, it
+        // comes back as a key press.
+        if (event->type() == QEvent::ShortcutOverride && isEnter(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+            return handleDroppedDownKey(static_cast<QKeyEvent*>(event));
+    }
     return QComboBox::eventFilter(watched, event);
 }
 
@@ -192,9 +224,11 @@ bool ComboBox::handleKeyInTheOpenList(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        hidePopup();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        hidePopup();
+        pickHighlightedRow();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -229,8 +263,9 @@ bool ComboBox::completeTyping(const QString& typed)
     setCurrentIndex(found);
     const QString completed = candidate + itemText(found).mid(candidate.size());
     edit->setText(completed);
-    edit->setSelection(static_cast<int>(candidate.size()),
-                       static_cast<int>(completed.size() - candidate.size()));
+    // The caret stays behind the typed part, where the user left it.
+    edit->setSelection(static_cast<int>(completed.size()),
+                       -static_cast<int>(completed.size() - candidate.size()));
     if (found != before)
         raiseSelectionEvents();
     return true;
@@ -243,10 +278,42 @@ void ComboBox::moveSelection(int step)
     if (count() == 0 || to == from)
         return;
     setCurrentIndex(to);
-    lineEdit()->selectAll();
-    if (isDroppedDown())
-        view()->scrollTo(view()->currentIndex());
+    highlightWholeText();
     raiseSelectionEvents();
+}
+
+void ComboBox::highlightInTheOpenList(int index)
+{
+    if (index < 0 || !isDroppedDown())
+        return;
+    const QModelIndex row = model()->index(index, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(row);
+    view()->scrollTo(row);
+}
+
+// Enter picks the highlighted row as a click on it would. The view's current row alone is no
+// highlight: Qt makes the first row current in a list opened without a selection.
+void ComboBox::pickHighlightedRow()
+{
+    const QModelIndexList highlighted = view()->selectionModel()->selectedIndexes();
+    const QModelIndex row = highlighted.isEmpty() ? QModelIndex() : highlighted.front();
+    hidePopup();
+    if (!row.isValid() || !(row.flags() & Qt::ItemIsEnabled))
+        return;
+    setCurrentIndex(row.row());
+    // A text typed while the list was open gives way to the picked label.
+    if (lineEdit()->text() != itemText(row.row()))
+        lineEdit()->setText(itemText(row.row()));
+    emit activated(row.row());
+}
+
+// The caret goes to the start, so that the field shows a label from its first character: a
+// label's trailing tab reaches past the field's edge, and a caret behind it would scroll the text.
+void ComboBox::highlightWholeText()
+{
+    QLineEdit* edit = lineEdit();
+    const auto length = static_cast<int>(edit->text().size());
+    edit->setSelection(length, -length);
 }
 
 void ComboBox::raiseSelectionEvents()

@@ -37,6 +37,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -48,6 +49,9 @@ private:
     bool handleKeyInTheOpenList(QKeyEvent* event);
     bool completeTyping(const QString& typed);
     void moveSelection(int step);
+    void highlightInTheOpenList(int index);
+    void pickHighlightedRow();
+    void highlightWholeText();
     void raiseSelectionEvents();
     void onTextEditedByUser();
     void dropSelectionKeepingText();

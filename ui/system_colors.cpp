@@ -32,4 +32,17 @@ void SetColor(QWidget& control, TColor color)
     control.setPalette(palette);
 }
 
+QColor WarningTextColor(const QPalette& palette)
+{
+    const bool darkFace = palette.color(QPalette::Active, QPalette::Button).lightness() < 128;
+    return darkFace ? QColor(0xff, 0x70, 0x70) : QColor(0xc0, 0x00, 0x00);
+}
+
+void SetTextColor(QWidget& control, const QColor& color)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Text, color);
+    control.setPalette(palette);
+}
+
 } // namespace pl

@@ -19,4 +19,10 @@ QColor SystemColor(TColor color, const QPalette& palette);
 // Paints the text area of an edit field or a list with the colour.
 void SetColor(QWidget& control, TColor color);
 
+// Text that warns: a red that stands out from the palette's button face, light or dark.
+QColor WarningTextColor(const QPalette& palette);
+
+// Draws the text of an edit field in the colour.
+void SetTextColor(QWidget& control, const QColor& color);
+
 } // namespace pl

@@ -5,10 +5,11 @@
 #include "ui/Unit1.h"
 #include "ui/message_box.h"
 
-int main(int argc, char** argv)
+int main(int /*argc*/, char** argv)
 {
     pl::TQtMessageBoxes messageBoxes;
-    pl::TApplication application(argc, argv, messageBoxes);
+    pl::TProgramNameOnly commandLine(argv);
+    pl::TApplication application(commandLine, messageBoxes);
     TFirstPaintProbe probe(application);
     return application.Run([&messageBoxes] { return std::make_unique<pl::TForm1>(messageBoxes); });
 }

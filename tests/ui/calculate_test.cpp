@@ -3,13 +3,16 @@
 // function's reports, and the decimal separator following the window's locale.
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
 
 #include "app/error_box.h"
 #include "calc/calibers.h"
 #include "calc/units.h"
 #include "ui/combo_box.h"
 #include "ui/decimal_separator.h"
+#include "ui/system_colors.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -82,6 +85,84 @@ private slots:
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("512879.316"));
         QCOMPARE(m_shown->Edit("Edit5").cursorPosition(), 0);
+    }
+
+    // The caliber picked with the keyboard in the open list is the one calculated.
+    void EnterInTheOpenCaliberListPicksTheHighlightedCaliber()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", "10");
+        ComboBox& caliber = m_shown->List("ComboBox6");
+        QTest::mouseClick(&caliber, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(caliber.width() - 4, caliber.height() / 2));
+        QVERIFY(caliber.view()->isVisible());
+        for (int i = 0; i < 6; ++i)
+            Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        QCOMPARE(caliber.currentText(), QStringLiteral("25"));
+        ClickCalculate();
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("38.655"));
+    }
+
+    // The field keeps its size: the whole result is in its tooltip and a click and the arrow
+    // keys reach its last digit.
+    void LongResultIsWholeInTheTooltipAndReachable()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", "30");
+        m_shown->List("ComboBox6").SetItemIndex(6); // 25 mm
+        m_shown->List("ComboBox5").SetItemIndex(2); // Pa
+        ClickCalculate();
+        QLineEdit& result = m_shown->Edit("Edit5");
+        const QString text = result.text();
+        QCOMPARE(text, QStringLiteral("266780.530"));
+        QCOMPARE(result.toolTip(), QStringLiteral("266780.530 Pa"));
+        QCOMPARE(result.palette().color(QPalette::Text),
+                 SystemColor(TColor::clWindowText, QApplication::palette()));
+
+        // The field scrolls to its caret when it is painted.
+        const auto caretIsShown = [&result] {
+            result.repaint();
+            const QRect caret = result.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            return result.rect().contains(caret.center());
+        };
+        QTest::mouseClick(&result, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(result.width() - 2, result.height() / 2));
+        QVERIFY(result.hasFocus());
+        for (int i = 0; i < text.size(); ++i)
+            QTest::keyClick(&result, Qt::Key_Right);
+        QCOMPARE(result.cursorPosition(), text.size());
+        QVERIFY(caretIsShown());
+        QTest::keyClick(&result, Qt::Key_Home);
+        QVERIFY(caretIsShown());
+        QTest::keyClick(&result, Qt::Key_End);
+        QCOMPARE(result.cursorPosition(), text.size());
+        QVERIFY(caretIsShown());
+        QCOMPARE(result.text(), text);
+    }
+
+    // A flow outside the caliber's increasing range, or a negative loss: the text in the warning
+    // colour and the notes in the tooltip, until a result without them.
+    void ResultTheCurveCannotVouchForIsMarked()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", "12");
+        m_shown->List("ComboBox6").SetItemIndex(2); // 6 mm
+        ClickCalculate();
+        QLineEdit& result = m_shown->Edit("Edit5");
+        QCOMPARE(result.text(), QStringLiteral("-27369.004"));
+        QCOMPARE(
+            result.toolTip(),
+            QStringLiteral("-27369.004 kPa\n"
+                           "12 t/h is beyond the 6 mm curve's increasing range (up to 5.25 t/h)\n"
+                           "the 6 mm curve gives a negative loss at 12 t/h"));
+        QCOMPARE(result.palette().color(QPalette::Text), WarningTextColor(QApplication::palette()));
+
+        Type("Edit4", "1");
+        ClickCalculate();
+        QCOMPARE(result.toolTip(), result.text() + QStringLiteral(" kPa"));
+        QCOMPARE(result.palette().color(QPalette::Text),
+                 SystemColor(TColor::clWindowText, QApplication::palette()));
     }
 
     void EntriesAreReadUntrimmed()

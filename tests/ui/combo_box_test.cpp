@@ -29,6 +29,23 @@ void fill(ComboBox& list, TCatalogue catalogue, int start)
     list.setCurrentIndex(start);
 }
 
+// The kinematic list's width in the window: narrower than a tab stop behind the longest label.
+constexpr int KinematicListWidth = 97;
+
+// The kinematic labels without their tabs: how they must look.
+QStringList kinematicLabelsWithoutTab()
+{
+    QStringList labels;
+    for (const std::string& label : Labels(KinematicViscosityUnits))
+        labels << QString::fromStdString(label).remove(u'\t');
+    return labels;
+}
+
+QImage picture(QWidget& widget, const QRect& area)
+{
+    return widget.grab(area).toImage();
+}
+
 } // namespace
 
 class ComboBoxTest : public QObject {
@@ -52,6 +69,13 @@ private slots:
     void openingAndClosingRaiseDropDownAndCloseUp();
     void mousePickInTheOpenList();
     void typingIntoTheOpenListKeepsTheSelectionUntilBackspace();
+    void enterPicksTheHighlightedRow_data();
+    void enterPicksTheHighlightedRow();
+    void highlightFollowsTheSelectionAndIsScrolledTo();
+    void wheelOverAListWithoutTheFocusChangesNothing();
+    void labelsEndingInATabShowFromTheirStart_data();
+    void labelsEndingInATabShowFromTheirStart();
+    void openListDrawsTheLabelsEndingInATab();
     void doubleClickInTheTextField();
     void focusMovesBetweenControlsRaiseEnterAndExit();
     void windowDeactivationAndMessageBoxRaiseNoExit();
@@ -399,6 +423,191 @@ void ComboBoxTest::typingIntoTheOpenListKeepsTheSelectionUntilBackspace()
     Press(Qt::Key_Tab); // closes the list and moves on
     QVERIFY(m_after->hasFocus());
     QCOMPARE(log.take(), (QStringList{"OnCloseUp", "OnExit"}));
+}
+
+// Each row opens a list, moves or types inside the open list, and closes it with a key.
+void ComboBoxTest::enterPicksTheHighlightedRow_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("events");
+
+    enum { density, dynamic, kinematic, pressure };
+    const QStringList picked{"OnCloseUp", "OnClick", "OnSelect"};
+    QTest::newRow("arrow, six downs, Enter")
+        << int(density) << "arrow" << 6 << "" << int(Qt::Key_Return) << 6 << "lb/in3" << picked;
+    QTest::newRow("keypad Enter") << int(density) << "arrow" << 2 << "" << int(Qt::Key_Enter) << 2
+                                  << "kg/cm3" << picked;
+    QTest::newRow("F4, downs, Enter")
+        << int(pressure) << "F4" << 3 << "" << int(Qt::Key_Return) << 4 << "mB  " << picked;
+    QTest::newRow("Alt+Down, Enter without moving")
+        << int(dynamic) << "Alt+Down" << 0 << "" << int(Qt::Key_Return) << 1 << "mPa·s" << picked;
+    QTest::newRow("typed completion, Enter")
+        << int(pressure) << "F4" << 0 << "ps" << int(Qt::Key_Return) << 10 << "psi" << picked;
+    QTest::newRow("typed past the items, Enter takes the highlighted label")
+        << int(pressure) << "F4" << 0 << "kx" << int(Qt::Key_Return) << 1 << "kPa" << picked;
+    QTest::newRow("kinematic labels keep their tab")
+        << int(kinematic) << "arrow" << 3 << "" << int(Qt::Key_Return) << 2 << "St\t" << picked;
+    QTest::newRow("nothing highlighted: Enter only closes")
+        << int(kinematic) << "F4" << 0 << "" << int(Qt::Key_Return) << -1 << ""
+        << QStringList{"OnCloseUp"};
+    QTest::newRow("Escape keeps the choice")
+        << int(density) << "arrow" << 6 << "" << int(Qt::Key_Escape) << 6 << "lb/in3"
+        << QStringList{"OnCloseUp"};
+}
+
+void ComboBoxTest::enterPicksTheHighlightedRow()
+{
+    QFETCH(int, list);
+    QFETCH(QString, opening);
+    QFETCH(int, downs);
+    QFETCH(QString, typed);
+    QFETCH(int, closing);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QStringList, events);
+
+    ComboBox* lists[] = {m_density, m_dynamic, m_kinematic, m_pressure};
+    ComboBox* combo = lists[list];
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    if (opening == "arrow")
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(combo->width() - 4, combo->height() / 2));
+    else if (opening == "F4")
+        Press(Qt::Key_F4);
+    else
+        Press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(combo->view()->isVisible());
+    for (int i = 0; i < downs; ++i)
+        Press(Qt::Key_Down);
+    Type(typed);
+    EventLog log(*combo);
+
+    Press(Qt::Key(closing));
+    QVERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->ItemIndex(), position);
+    QCOMPARE(combo->currentText(), text);
+    QCOMPARE(log.take(), events);
+    QVERIFY(combo->hasFocus());
+}
+
+void ComboBoxTest::highlightFollowsTheSelectionAndIsScrolledTo()
+{
+    m_pressure->setFocus();
+    Press(Qt::Key_F4);
+    QAbstractItemView* view = m_pressure->view();
+    const auto highlightedRow = [view] { return view->currentIndex().row(); };
+    const auto rowIsShown = [view](int row) {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        return view->viewport()->rect().contains(item);
+    };
+
+    for (int row = 2; row <= 12; ++row) {
+        Press(Qt::Key_Down);
+        QCOMPARE(highlightedRow(), row);
+        QVERIFY2(rowIsShown(row), qPrintable(QString::number(row)));
+    }
+    Press(Qt::Key_Up);
+    QCOMPARE(highlightedRow(), 11);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type("to"); // completes "torr", far above
+    QCOMPARE(m_pressure->ItemIndex(), 5);
+    QCOMPARE(highlightedRow(), 5);
+    QVERIFY(rowIsShown(5));
+    Press(Qt::Key_Escape);
+}
+
+void ComboBoxTest::wheelOverAListWithoutTheFocusChangesNothing()
+{
+    m_before->setFocus();
+    EventLog log(*m_dynamic);
+    const QPoint centre = m_dynamic->rect().center();
+    QWheelEvent down(centre, m_dynamic->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_dynamic->lineEdit(), &down);
+    QApplication::sendEvent(m_dynamic, &down);
+    QCOMPARE(m_dynamic->ItemIndex(), 1);
+    QCOMPARE(m_dynamic->currentText(), QStringLiteral("mPa·s"));
+    QVERIFY(m_before->hasFocus());
+    QCOMPARE(log.take(), QStringList{});
+    QVERIFY(!down.isAccepted()); // left to the page around the list, which scrolls
+}
+
+void ComboBoxTest::labelsEndingInATabShowFromTheirStart_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("row");
+    for (const char* how : {"mouse", "program", "typed"}) {
+        for (int row = 0; row < 9; ++row)
+            QTest::addRow("%s %d", how, row) << QString::fromLatin1(how) << row;
+    }
+}
+
+// Once the focus has left, the field of a list holding a label with its tab must look exactly like
+// one holding the label without it.
+void ComboBoxTest::labelsEndingInATabShowFromTheirStart()
+{
+    QFETCH(QString, how);
+    QFETCH(int, row);
+    ComboBox* twin = new ComboBox;
+    twin->addItems(kinematicLabelsWithoutTab());
+    twin->setCurrentIndex(-1);
+    static_cast<QVBoxLayout*>(m_window->layout())->insertWidget(3, twin);
+    twin->show();
+    for (ComboBox* list : {m_kinematic, twin})
+        list->setFixedWidth(KinematicListWidth);
+    QTRY_COMPARE(twin->size(), m_kinematic->size());
+
+    for (ComboBox* list : {m_kinematic, twin}) {
+        list->setFocus();
+        if (how == "mouse")
+            PickWithMouse(*list, row);
+        else if (how == "program")
+            list->SetItemIndex(row);
+        else
+            Type(list->itemText(row).left(2));
+    }
+    QCOMPARE(m_kinematic->ItemIndex(), twin->ItemIndex());
+    QVERIFY(m_kinematic->currentText().startsWith(twin->currentText().left(2)));
+    for (ComboBox* list : {m_kinematic, twin}) {
+        list->setFocus();
+        QTest::mouseClick(m_after, Qt::LeftButton);
+    }
+    QCOMPARE(picture(*m_kinematic, m_kinematic->rect()), picture(*twin, twin->rect()));
+}
+
+void ComboBoxTest::openListDrawsTheLabelsEndingInATab()
+{
+    ComboBox* twin = new ComboBox;
+    twin->addItems(kinematicLabelsWithoutTab());
+    static_cast<QVBoxLayout*>(m_window->layout())->insertWidget(3, twin);
+    twin->show();
+    for (ComboBox* list : {m_kinematic, twin})
+        list->setFixedWidth(KinematicListWidth);
+    QTRY_COMPARE(twin->size(), m_kinematic->size());
+
+    for (int row = 0; row < 9; ++row) {
+        QList<QImage> rows;
+        for (ComboBox* list : {m_kinematic, twin}) {
+            list->setFocus();
+            list->SetItemIndex(row);
+            Press(Qt::Key_F4);
+            QAbstractItemView* view = list->view();
+            QTRY_VERIFY(view->isVisible());
+            rows << picture(*view->viewport(), view->visualRect(view->model()->index(row, 0)));
+            Press(Qt::Key_Escape);
+        }
+        // The list of labels with tabs may open a little wider; the labels stand at the left.
+        const QRect common(QPoint(0, 0), rows[0].size().boundedTo(rows[1].size()));
+        QVERIFY2(rows[0].copy(common) == rows[1].copy(common),
+                 qPrintable(m_kinematic->itemText(row)));
+    }
 }
 
 void ComboBoxTest::doubleClickInTheTextField()

@@ -113,7 +113,8 @@ private slots:
 int main(int argc, char** argv)
 {
     pl::TQtMessageBoxes messageBoxes;
-    pl::TApplication application(argc, argv, messageBoxes);
+    pl::TProgramNameOnly commandLine(argv);
+    pl::TApplication application(commandLine, messageBoxes);
     pl::RealMessageBoxTest test(messageBoxes);
     return QTest::qExec(&test, argc, argv);
 }

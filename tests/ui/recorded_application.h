@@ -11,7 +11,8 @@
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         pl::TRecordingMessageBoxes messageBoxes;                                                   \
-        pl::TApplication application(argc, argv, messageBoxes);                                    \
+        pl::TProgramNameOnly commandLine(argv);                                                    \
+        pl::TApplication application(commandLine, messageBoxes);                                   \
         TestClass test(messageBoxes);                                                              \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "ui/combo_box.h"
+#include "ui/group_box.h"
 
 namespace pl {
 namespace {
@@ -82,51 +83,76 @@ private slots:
         QVERIFY(form.minimumWidth() < 689 && form.minimumHeight() < 449);
     }
 
+    // Each control where the form puts it, to the pixel: in its parent and in the window's client
+    // area. The page's parent is the notebook, whatever Qt puts between them.
     void ControlsLieAtTheirDesignedPlaces_data()
     {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("inParent");
-        auto row = [](const char* name, const char* parent, int x, int y, int w, int h) {
-            QTest::newRow(name) << QString::fromLatin1(parent) << QRect(x, y, w, h);
+        QTest::addColumn<QPoint>("inWindow");
+        auto row = [](const char* name, const char* parent, int x, int y, int w, int h, int wx,
+                      int wy) {
+            QTest::newRow(name) << QString::fromLatin1(parent) << QRect(x, y, w, h)
+                                << QPoint(wx, wy);
         };
-        row("TabbedNotebook1", "FormClient", 0, 0, 689, 449);
-        row("Label2", "NotebookPage", 24, 24, 82, 20);
-        row("Label1", "NotebookPage", 24, 64, 92, 20);
-        row("Label4", "NotebookPage", 24, 136, 84, 20);
-        row("Label3", "NotebookPage", 24, 232, 88, 20);
-        row("Button2", "NotebookPage", 576, 312, 75, 25);
-        row("Edit1", "FormClient", 24, 120, 89, 21);
-        row("ComboBox1", "FormClient", 128, 120, 73, 21);
-        row("Button1", "FormClient", 224, 336, 75, 25);
-        row("Edit4", "FormClient", 24, 192, 89, 21);
-        row("ComboBox4", "FormClient", 128, 192, 73, 21);
-        row("GroupBox1", "FormClient", 288, 72, 321, 145);
-        row("Edit2", "GroupBox1", 48, 56, 97, 21);
-        row("ComboBox2", "GroupBox1", 168, 56, 97, 21);
-        row("Edit3", "GroupBox1", 48, 84, 97, 21);
-        row("RadioButton1", "GroupBox1", 48, 16, 113, 17);
-        row("RadioButton2", "GroupBox1", 168, 16, 113, 17);
-        row("ComboBox3", "GroupBox1", 168, 88, 97, 21);
-        row("ComboBox6", "FormClient", 128, 48, 73, 21);
-        row("ResultGroupBox", "FormClient", 48, 296, 145, 113);
-        row("Edit5", "ResultGroupBox", 32, 48, 97, 33);
-        row("ComboBox5", "FormClient", 72, 288, 97, 21);
+        row("TabbedNotebook1", "FormClient", 0, 0, 689, 449, 0, 0);
+        row("NotebookPage", "TabbedNotebook1", 4, 24, 681, 421, 4, 24);
+        row("Label2", "NotebookPage", 24, 24, 82, 20, 28, 48);
+        row("Label1", "NotebookPage", 24, 64, 92, 20, 28, 88);
+        row("Label4", "NotebookPage", 24, 136, 84, 20, 28, 160);
+        row("Label3", "NotebookPage", 24, 232, 88, 20, 28, 256);
+        row("Button2", "NotebookPage", 576, 312, 75, 25, 580, 336);
+        row("Edit1", "FormClient", 24, 120, 89, 21, 24, 120);
+        row("ComboBox1", "FormClient", 128, 120, 73, 21, 128, 120);
+        row("Button1", "FormClient", 224, 336, 75, 25, 224, 336);
+        row("Edit4", "FormClient", 24, 192, 89, 21, 24, 192);
+        row("ComboBox4", "FormClient", 128, 192, 73, 21, 128, 192);
+        row("GroupBox1", "FormClient", 288, 72, 321, 145, 288, 72);
+        row("Edit2", "GroupBox1", 48, 56, 97, 21, 336, 128);
+        row("ComboBox2", "GroupBox1", 168, 56, 97, 21, 456, 128);
+        row("Edit3", "GroupBox1", 48, 84, 97, 21, 336, 156);
+        row("RadioButton1", "GroupBox1", 48, 16, 113, 17, 336, 88);
+        row("RadioButton2", "GroupBox1", 168, 16, 113, 17, 456, 88);
+        row("ComboBox3", "GroupBox1", 168, 88, 97, 21, 456, 160);
+        row("ComboBox6", "FormClient", 128, 48, 73, 21, 128, 48);
+        row("ResultGroupBox", "FormClient", 48, 296, 145, 113, 48, 296);
+        row("Edit5", "ResultGroupBox", 32, 48, 97, 33, 80, 344);
+        row("ComboBox5", "FormClient", 72, 288, 97, 21, 72, 288);
     }
     void ControlsLieAtTheirDesignedPlaces()
     {
         QFETCH(QString, parent);
         QFETCH(QRect, inParent);
+        QFETCH(QPoint, inWindow);
         const QWidget& control = m_shown->Control(QTest::currentDataTag());
-        QCOMPARE(control.parentWidget()->objectName(), parent);
-        QCOMPARE(control.geometry(), inParent);
+        const QWidget& designedParent = m_shown->Control(qPrintable(parent));
+        QVERIFY(designedParent.isAncestorOf(&control));
+        QCOMPARE(QRect(control.mapTo(&designedParent, QPoint(0, 0)), control.size()), inParent);
+        QCOMPARE(control.mapTo(&Client(), QPoint(0, 0)), inWindow);
     }
 
-    void PageStandsWhereTheNotebookDesignPutsIt()
+    // The frame's top line runs through the caption's middle, above the radio buttons, and is
+    // broken behind the caption (its three trailing blanks included).
+    void GroupBoxCaptionSitsOnTheFrameLine()
     {
-        // The tab row's height is the toolkit's; the page may sit a few pixels off (4, 24).
-        const QPoint page = m_shown->Control("NotebookPage").mapTo(&Client(), QPoint(0, 0));
-        QVERIFY2((page - QPoint(4, 24)).manhattanLength() <= 4,
-                 qPrintable(QString("page at %1,%2").arg(page.x()).arg(page.y())));
+        auto& group = m_shown->Control<GroupBox>("GroupBox1");
+        const QImage picture = group.grab().toImage();
+        const QRgb background = picture.pixel(group.width() / 2, group.height() / 2);
+        const int right = group.width() - 8;
+        int frameTop = 0;
+        while (frameTop < group.height() && picture.pixel(right, frameTop) == background)
+            ++frameTop;
+        const QRect caption = group.CaptionRect();
+
+        QVERIFY2(frameTop >= caption.top() && frameTop <= caption.bottom(),
+                 qPrintable(QString("frame top %1").arg(frameTop)));
+        QVERIFY(frameTop < m_shown->Control("RadioButton1").y());
+        const QRgb line = picture.pixel(right, frameTop);
+        for (int x = 2; x < caption.left() - 2; ++x)
+            QCOMPARE(picture.pixel(x, frameTop), line);
+        const int blanks = group.fontMetrics().horizontalAdvance(QStringLiteral("   "));
+        for (int x = caption.right() - blanks + 2; x <= caption.right(); ++x)
+            QVERIFY2(picture.pixel(x, frameTop) == background, qPrintable(QString::number(x)));
     }
 
     void WindowLevelControlsStackInTheirDesignedOrder()
