@@ -25,6 +25,8 @@ constexpr std::array<QRgb, 12> LineColours{
 constexpr int TickCount = 6;
 constexpr double Margin = 16;
 constexpr double LegendWidth = 150;
+constexpr double TickWidth = 80; // left of the plot, for the loss ticks
+constexpr double NarrowTickWidth = 56;
 constexpr double TitleHeight = 40;
 // Below this width the legend goes inside the plot, which keeps the plot wide enough to read.
 constexpr int NarrowWidth = 640;
@@ -334,7 +336,8 @@ TChartFrame::TChartFrame(const TChart& chart)
     : m_x(xScale(chart)), m_y(yScale(chart)), m_narrow(chart.Width < NarrowWidth)
 {
     const double legend = m_narrow ? 0 : LegendWidth;
-    m_plot = QRectF(Margin + 80, TitleHeight, chart.Width - 2 * Margin - 80 - legend,
+    const double ticks = m_narrow ? NarrowTickWidth : TickWidth;
+    m_plot = QRectF(Margin + ticks, TitleHeight, chart.Width - 2 * Margin - ticks - legend,
                     chart.Height - TitleHeight - 60);
 }
 

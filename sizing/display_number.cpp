@@ -43,6 +43,14 @@ std::string_view WrittenValue(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string WithSeparator(std::string_view text, char from, char to)
+{
+    std::string written(text);
+    for (char& c : written)
+        c = c == from ? to : c == to ? from : c;
+    return written;
+}
+
 std::optional<double> ShownValue(std::string_view resultText, char decimalSeparator)
 {
     std::string text(resultText);

@@ -19,6 +19,11 @@ std::string ExactNumber(double x, char decimalSeparator = '.');
 // An entry text without the spaces the number rules allow around it, as the user meant it.
 std::string_view WrittenValue(std::string_view text);
 
+// The text with the decimal separator `from` written as `to` and any `to` as `from`: a number
+// text of one separator read with the other gives the same value, and a text that was no number
+// stays none.
+std::string WithSeparator(std::string_view text, char from, char to);
+
 // The value a result text written with decimalSeparator shows; none for "INF", "-INF" and "NAN".
 std::optional<double> ShownValue(std::string_view resultText, char decimalSeparator);
 

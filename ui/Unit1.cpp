@@ -2,8 +2,10 @@
 
 #include "calc/calculate.h"
 #include "ui/form_design.h"
+#include "ui/form_entries.h"
 #include "ui/help_text.h"
 #include "ui/message_box.h"
+#include "ui/sizing_tab.h"
 #include "ui/system_colors.h"
 #include "ui_Unit1.h"
 
@@ -43,11 +45,6 @@ TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& captio
     return message;
 }
 
-std::string TextOf(const QLineEdit& edit)
-{
-    return edit.text().toStdString();
-}
-
 } // namespace
 
 TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
@@ -59,6 +56,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         m_ui->setupUi(this);
     }
     move(DesignedFramePosition);
+    m_sizingTab = std::make_unique<TSizingTab>(*this, *m_ui, m_decimalSeparator);
 }
 
 TForm1::~TForm1() = default;
@@ -66,19 +64,7 @@ TForm1::~TForm1() = default;
 void TForm1::Button1Click()
 {
     const Ui::TForm1& ui = *m_ui;
-    TLossInput input;
-    input.DensityPos = ui.ComboBox1->ItemIndex();
-    input.DensityText = TextOf(*ui.Edit1);
-    input.FlowPos = ui.ComboBox4->ItemIndex();
-    input.FlowText = TextOf(*ui.Edit4);
-    input.Mode = ui.RadioButton1->isChecked() ? TViscosityMode::Dynamic : TViscosityMode::Kinematic;
-    input.DynamicPos = ui.ComboBox2->ItemIndex();
-    input.DynamicText = TextOf(*ui.Edit2);
-    input.KinematicPos = ui.ComboBox3->ItemIndex();
-    input.KinematicText = TextOf(*ui.Edit3);
-    input.PressurePos = ui.ComboBox5->ItemIndex();
-    input.CaliberPos = ui.ComboBox6->ItemIndex();
-
+    const TLossInput input = EntriesOf(ui);
     const TLossOutcome outcome = CalculateLoss(input, m_decimalSeparator.Get(), m_powReporter);
     switch (outcome.Kind) {
     case TOutcomeKind::Shown:

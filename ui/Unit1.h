@@ -17,6 +17,7 @@ class TForm1;
 namespace pl {
 
 class TMessageBoxes;
+class TSizingTab;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -32,11 +33,16 @@ public slots:
     void RadioButton2Click();
     void Button2Click();
 
+public:
+    // The second page of the notebook.
+    TSizingTab& SizingTab() { return *m_sizingTab; }
+
 private:
     std::unique_ptr<Ui::TForm1> m_ui;
     TMessageBoxes& m_messageBoxes;
     TPowBoxReporter m_powReporter;
     TDecimalSeparator m_decimalSeparator;
+    std::unique_ptr<TSizingTab> m_sizingTab;
 };
 
 } // namespace pl
