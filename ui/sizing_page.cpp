@@ -32,7 +32,7 @@ using SizingText::TColumn;
 using SizingText::TRowMark;
 
 constexpr int ColumnCount = int(TColumn::Count);
-constexpr std::array<int, ColumnCount> ColumnWidths{70, 84, 88, 40, 40, 60};
+constexpr std::array<int, ColumnCount> ColumnWidths{72, 92, 84, 40, 40, 56};
 constexpr int RowHeight = 18;
 constexpr QRgb FaultColour = 0xc00000;
 
@@ -181,7 +181,8 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem;
             const bool caliber = column == int(TColumn::Caliber);
-            item->setFlags(caliber ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
+            item->setFlags(caliber ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                                   : Qt::ItemIsEnabled);
             if (caliber) {
                 item->setCheckState(Qt::Unchecked);
                 item->setText(caliberText(row));
@@ -266,7 +267,7 @@ QString TSizingPage::PressureUnit() const
 {
     const int pos = m_entries.PressurePos;
     return pos >= 0 && pos < int(PressureUnits.size()) ? unitText(PressureUnits[pos].Label)
-                                                        : QString();
+                                                       : QString();
 }
 
 QString TSizingPage::FlowUnit() const
@@ -313,8 +314,9 @@ void TSizingPage::ShowMedium()
         m_entryValues[i]->setStyleSheet(
             QStringLiteral("color: #%1").arg(FaultColour, 6, 16, QChar('0')));
         m_entryValues[i]->setText(
-            fault.UnitNotSelected ? SizingText::UnitNotSelected(entry)
-                                  : SizingText::Fault(caption, QString::fromStdString(fault.Message)));
+            fault.UnitNotSelected
+                ? SizingText::UnitNotSelected(entry)
+                : SizingText::Fault(caption, QString::fromStdString(fault.Message)));
     }
     m_limitUnit->setText(PressureUnit());
     m_limitFault->setText(m_study.LimitFault.empty()
@@ -327,9 +329,8 @@ void TSizingPage::ShowTable()
 {
     const QSignalBlocker blocker(m_table);
     for (int column = 0; column < ColumnCount; ++column)
-        m_table->setHorizontalHeaderItem(
-            column, new QTableWidgetItem(SizingText::ColumnTitle(TColumn(column), PressureUnit(),
-                                                                 FlowUnit())));
+        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(SizingText::ColumnTitle(
+                                                     TColumn(column), PressureUnit(), FlowUnit())));
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const bool known = !m_study.MediumFault;
         const TSizingRow* sizing = known ? &m_study.Table.Rows[std::size_t(row)] : nullptr;
@@ -339,7 +340,7 @@ void TSizingPage::ShowTable()
             cells[int(TColumn::Loss)] = QString::fromStdString(sizing->Loss);
             cells[int(TColumn::Range)] = rangeText(sizing->Range, m_entries.FlowPos, m_separator);
             cells[int(TColumn::InRange)] = sizing->InRange ? SizingText::Yes() : SizingText::No();
-            cells[int(TColumn::WithinLimit)] = !m_study.Limit     ? SizingText::NoLimit()
+            cells[int(TColumn::WithinLimit)] = !m_study.Limit       ? SizingText::NoLimit()
                                                : sizing->MeetsLimit ? SizingText::Yes()
                                                                     : SizingText::No();
             cells[int(TColumn::Status)] = SizingText::RowMark(mark);
@@ -422,8 +423,7 @@ QString TSizingPage::MediumText() const
     const bool kinematic = m_entries.Mode == TViscosityMode::Kinematic;
     return SizingText::Medium(
         valueText(m_entries.DensityText), unitText(DensityUnits[m_entries.DensityPos].Label),
-        kinematic,
-        valueText(kinematic ? m_entries.KinematicText : m_entries.DynamicText),
+        kinematic, valueText(kinematic ? m_entries.KinematicText : m_entries.DynamicText),
         kinematic ? unitText(KinematicViscosityUnits[m_entries.KinematicPos].Label)
                   : unitText(DynamicViscosityUnits[m_entries.DynamicPos].Label),
         valueText(m_entries.FlowText), FlowUnit());
@@ -450,8 +450,8 @@ void TSizingPage::SaveChart(bool png)
     path = withSuffix(path, suffix);
     TChart chart = FileChart();
     chart.Title = SizingText::ChartFileTitle(MediumText()).toStdString();
-    const std::string failure = WriteChart(chart, path.toStdString(),
-                                           png ? TChartFormat::Png : TChartFormat::Svg);
+    const std::string failure =
+        WriteChart(chart, path.toStdString(), png ? TChartFormat::Png : TChartFormat::Svg);
     m_status->setText(failure.empty() ? SizingText::Saved(path)
                                       : SizingText::NotSaved(QString::fromStdString(failure)));
 }
@@ -468,8 +468,8 @@ void TSizingPage::SaveCsv()
     path = withSuffix(path, QStringLiteral("csv"));
     // The command line's bytes: every text read with "." as the command line reads it.
     TLossInput entries = m_entries;
-    for (std::string* text : {&entries.DensityText, &entries.FlowText, &entries.DynamicText,
-                              &entries.KinematicText})
+    for (std::string* text :
+         {&entries.DensityText, &entries.FlowText, &entries.DynamicText, &entries.KinematicText})
         *text = WithSeparator(*text, m_separator, '.');
     const std::optional<double> limit = m_study.Limit;
     TCsvWriter csv;
@@ -479,9 +479,9 @@ void TSizingPage::SaveCsv()
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
                          file.commit();
-    m_status->setText(written ? SizingText::Saved(path)
-                              : SizingText::NotSaved(QStringLiteral("'%1': %2").arg(
-                                    path, file.errorString())));
+    m_status->setText(
+        written ? SizingText::Saved(path)
+                : SizingText::NotSaved(QStringLiteral("'%1': %2").arg(path, file.errorString())));
 }
 
 } // namespace pl
