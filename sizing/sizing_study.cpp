@@ -56,9 +56,9 @@ TSizingStudy StudySizing(const TLossInput& medium, std::string_view limitText,
                              : (selected ? std::optional<int>(medium.CaliberPos) : std::nullopt);
     study.Calibers = CurveCalibers(centre, ticked);
     if (!study.Calibers.empty())
-        study.Curves = LossCurves(medium, study.Calibers,
-                                  flowSpan(study.Flow, study.Calibers, medium.FlowPos), StudyPoints,
-                                  decimalSeparator);
+        study.Curves =
+            LossCurves(medium, study.Calibers, flowSpan(study.Flow, study.Calibers, medium.FlowPos),
+                       StudyPoints, decimalSeparator);
     return study;
 }
 

@@ -13,8 +13,7 @@ public:
     // The chosen path, or an empty text when the user cancels.
     virtual QString SaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                                  const QString& filter) = 0;
-    virtual QString OpenFileName(QWidget* owner, const QString& caption,
-                                 const QString& filter) = 0;
+    virtual QString OpenFileName(QWidget* owner, const QString& caption, const QString& filter) = 0;
 };
 
 class TQtFileDialogs final : public TFileDialogs {

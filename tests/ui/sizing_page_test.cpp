@@ -115,10 +115,7 @@ private:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
         QCOMPARE(Notebook().currentIndex(), index);
     }
-    void SetLimit(const QString& text)
-    {
-        TypeInto("SizingLimit", text);
-    }
+    void SetLimit(const QString& text) { TypeInto("SizingLimit", text); }
     void Click(const char* button)
     {
         QTest::mouseClick(&m_shown->Control<QPushButton>(button), Qt::LeftButton);
@@ -203,10 +200,10 @@ private slots:
         ClickTab(1);
         m_shown->Edit("Edit4").setText(QStringLiteral("20"));
         QTRY_COMPARE(LabelText("SizingEntry1"), QStringLiteral("20 t/h"));
-        QCOMPARE(Cell(6, 1), QString::fromStdString(test::RunCli({"calc", "--caliber", "25",
-                                                                   "--density", "998.2", "--flow",
-                                                                   "20", "--dynamic", "1.005"})
-                                                        .Out)
+        QCOMPARE(Cell(6, 1), QString::fromStdString(
+                                 test::RunCli({"calc", "--caliber", "25", "--density", "998.2",
+                                               "--flow", "20", "--dynamic", "1.005"})
+                                     .Out)
                                  .trimmed());
     }
 
