@@ -36,8 +36,8 @@ TSizingTab::TSizingTab(QWidget& window, Ui::TForm1& ui, const TDecimalSeparator&
 
     for (QLineEdit* edit : {ui.Edit1, ui.Edit4, ui.Edit2, ui.Edit3})
         connect(edit, &QLineEdit::textChanged, this, &TSizingTab::EntriesChanged);
-    for (ComboBox* list : {ui.ComboBox1, ui.ComboBox4, ui.ComboBox2, ui.ComboBox3, ui.ComboBox5,
-                           ui.ComboBox6}) {
+    for (ComboBox* list :
+         {ui.ComboBox1, ui.ComboBox4, ui.ComboBox2, ui.ComboBox3, ui.ComboBox5, ui.ComboBox6}) {
         connect(list, &QComboBox::currentIndexChanged, this, &TSizingTab::EntriesChanged);
         connect(list, &QComboBox::editTextChanged, this, &TSizingTab::EntriesChanged);
     }

@@ -191,9 +191,8 @@ QString Medium(const QString& density, const QString& densityUnit, bool kinemati
                const QString& flowUnit)
 {
     return QStringLiteral("介质密度 %1 %2，%3 %4 %5，流量 %6 %7")
-        .arg(density, densityUnit,
-             EntryCaption(TMediumEntry::Viscosity, kinematic), viscosity, viscosityUnit, flow,
-             flowUnit);
+        .arg(density, densityUnit, EntryCaption(TMediumEntry::Viscosity, kinematic), viscosity,
+             viscosityUnit, flow, flowUnit);
 }
 
 QString SavePng()
