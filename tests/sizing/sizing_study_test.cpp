@@ -21,7 +21,7 @@ TEST(SizingStudy, CurvesOfThePickAndItsNeighboursWithTheTicked)
 {
     using V = std::vector<int>;
     EXPECT_EQ(CurveCalibers(6, {}), (V{5, 6, 7}));
-    EXPECT_EQ(CurveCalibers(0, {}), (V{0, 1}));   // the list's ends have one neighbour
+    EXPECT_EQ(CurveCalibers(0, {}), (V{0, 1})); // the list's ends have one neighbour
     EXPECT_EQ(CurveCalibers(11, {}), (V{10, 11}));
     EXPECT_EQ(CurveCalibers(6, {11, 5}), (V{5, 6, 7, 11}));
     EXPECT_EQ(CurveCalibers(std::nullopt, {3}), (V{3}));
