@@ -62,7 +62,7 @@ TLossOutcome CalculateLoss(const TLossInput& input, char decimalSeparator, TPowR
 
     const double loss = MediumLossKPa(input.CaliberPos, r, rho, *mu, reporter);
     const double shown = Store(Mul(loss, PressureUnits[input.PressurePos].Factor));
-    return {TOutcomeKind::Shown, FormatLoss(shown, decimalSeparator), {}};
+    return {TOutcomeKind::Shown, FormatLoss(shown, decimalSeparator), {}, shown};
 }
 
 } // namespace pl

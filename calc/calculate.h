@@ -36,6 +36,7 @@ struct TLossOutcome {
     TOutcomeKind Kind = TOutcomeKind::Shown;
     std::string Text;                        // the result text when Shown
     TUnitList UnitList = TUnitList::Density; // which list when UnitNotSelected
+    double Value = 0; // when Shown, the loss in the pressure unit before it is written as Text
 };
 
 TLossOutcome CalculateLoss(const TLossInput& input, char decimalSeparator, TPowReporter& reporter);

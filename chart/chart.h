@@ -2,22 +2,32 @@
 // with plain numbers and texts; WriteChart lays it out, paints it with Qt and saves it atomically.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pl {
 
+struct TChartPoint {
+    double X = 0;
+    double Y = 0;
+};
+
 struct TChartLine {
-    std::string Label;          // shown in the legend, e.g. "6 mm"
-    std::vector<double> Y;      // one value per X; a value that is not finite leaves a gap
-    std::vector<double> Limits; // flows to mark on the line, e.g. where the curve stops rising
+    std::string Label;               // shown in the legend, e.g. "6 mm"
+    std::vector<double> Y;           // one value per X; a value that is not finite leaves a gap
+    std::vector<double> Limits;      // flows to mark on the line, e.g. where the curve stops rising
+    std::optional<TChartPoint> Mark; // a point marked on the line, e.g. where the meter runs
 };
 
 struct TChart {
     std::string Title;
     std::string XAxis; // axis titles with their units
     std::string YAxis;
-    std::string LimitNote; // what the dashed marks at the limits stand for, in the legend
+    std::string LimitNote;         // what the dashed marks at the limits stand for, in the legend
+    std::string MarkNote;          // what the marked points stand for, in the legend
+    std::optional<double> Ceiling; // a value drawn across the chart, e.g. the allowed loss
+    std::string CeilingNote;       // its legend text
     std::vector<double> X;
     std::vector<TChartLine> Lines;
     int Width = 960; // pixels (the SVG's user units)

@@ -1,7 +1,5 @@
 #include "chart/chart_painter.h"
 
-#include "chart/ticks.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace pl {
 
@@ -25,6 +25,12 @@ constexpr std::array<QRgb, 12> LineColours{
 constexpr int TickCount = 6;
 constexpr double Margin = 16;
 constexpr double LegendWidth = 150;
+constexpr double TickWidth = 80; // left of the plot, for the loss ticks
+constexpr double NarrowTickWidth = 56;
+constexpr double TitleHeight = 40;
+// Below this width the legend goes inside the plot, which keeps the plot wide enough to read.
+constexpr int NarrowWidth = 640;
+constexpr double MarkRadius = 4.5;
 
 QColor lineColour(std::size_t index)
 {
@@ -46,43 +52,38 @@ QString tickText(double value)
     return QString::number(value, 'g', 10);
 }
 
-// The lowest and highest finite value of every line, 0 included so that the axis shows it.
+// The lowest and highest finite value of every line and of the ceiling, 0 included so that the
+// axis shows it.
 std::pair<double, double> valueSpan(const TChart& chart)
 {
     double lo = 0;
     double hi = 0;
+    auto include = [&](double y) {
+        if (std::isfinite(y)) {
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+    };
     for (const TChartLine& line : chart.Lines)
         for (double y : line.Y)
-            if (std::isfinite(y)) {
-                lo = std::min(lo, y);
-                hi = std::max(hi, y);
-            }
+            include(y);
+    if (chart.Ceiling)
+        include(*chart.Ceiling);
     return {lo, hi};
 }
 
-class TPlotArea {
-public:
-    TPlotArea(const QRectF& rect, const TAxisScale& x, const TAxisScale& y)
-        : m_rect(rect), m_x(x), m_y(y)
-    {
-    }
+TAxisScale xScale(const TChart& chart)
+{
+    const double xLo = chart.X.empty() ? 0 : chart.X.front();
+    const double xHi = chart.X.empty() ? 1 : chart.X.back();
+    return RoundScale(xLo, xHi, TickCount, false);
+}
 
-    double Px(double x) const
-    {
-        return m_rect.left() + (x - m_x.Lo) / (m_x.Hi - m_x.Lo) * m_rect.width();
-    }
-    double Py(double y) const
-    {
-        return m_rect.bottom() - (y - m_y.Lo) / (m_y.Hi - m_y.Lo) * m_rect.height();
-    }
-    bool HoldsX(double x) const { return x >= m_x.Lo && x <= m_x.Hi; }
-    const QRectF& Rect() const { return m_rect; }
-
-private:
-    QRectF m_rect;
-    TAxisScale m_x;
-    TAxisScale m_y;
-};
+TAxisScale yScale(const TChart& chart)
+{
+    const auto [yLo, yHi] = valueSpan(chart);
+    return RoundScale(yLo, yHi, TickCount, true);
+}
 
 void paintTitle(QPainter& painter, const TChart& chart, const QRectF& band)
 {
@@ -91,16 +92,17 @@ void paintTitle(QPainter& painter, const TChart& chart, const QRectF& band)
     painter.drawText(band, Qt::AlignCenter, QString::fromStdString(chart.Title));
 }
 
-void paintAxes(QPainter& painter, const TChart& chart, const TPlotArea& area, const TAxisScale& x,
-               const TAxisScale& y)
+void paintAxes(QPainter& painter, const TChart& chart, const TChartFrame& area)
 {
-    const QRectF& rect = area.Rect();
+    const TAxisScale& x = area.XScale();
+    const TAxisScale& y = area.YScale();
+    const QRectF& rect = area.Plot();
     const QFont tickFont = chartFont(12);
     const QFontMetricsF metrics(tickFont);
     painter.setFont(tickFont);
 
     for (double tick : x.Ticks) {
-        const double px = area.Px(tick);
+        const double px = area.ToPixel(tick, 0).x();
         painter.setPen(QPen(QColor(0xe0e0e0), 1));
         painter.drawLine(QPointF(px, rect.top()), QPointF(px, rect.bottom()));
         painter.setPen(QPen(Qt::black, 1));
@@ -109,7 +111,7 @@ void paintAxes(QPainter& painter, const TChart& chart, const TPlotArea& area, co
                          Qt::AlignHCenter | Qt::AlignTop, tickText(tick));
     }
     for (double tick : y.Ticks) {
-        const double py = area.Py(tick);
+        const double py = area.ToPixel(0, tick).y();
         painter.setPen(QPen(QColor(0xe0e0e0), 1));
         painter.drawLine(QPointF(rect.left(), py), QPointF(rect.right(), py));
         painter.setPen(QPen(Qt::black, 1));
@@ -206,13 +208,13 @@ private:
 
 // One path per line, broken where a value is missing.
 void paintLine(QPainter& painter, const TChart& chart, const TChartLine& line,
-               const TPlotArea& area, const QColor& colour)
+               const TChartFrame& area, const QColor& colour)
 {
     TLinePath path;
     const std::size_t count = std::min(chart.X.size(), line.Y.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (std::isfinite(line.Y[i]))
-            path.Add(QPointF(area.Px(chart.X[i]), area.Py(line.Y[i])), i);
+            path.Add(area.ToPixel(chart.X[i], line.Y[i]), i);
         else
             path.Break();
     }
@@ -226,75 +228,156 @@ QPen limitPen(const QColor& colour)
     return QPen(colour, 1.5, Qt::DashLine);
 }
 
-void paintLimits(QPainter& painter, const TChartLine& line, const TPlotArea& area,
+void paintLimits(QPainter& painter, const TChartLine& line, const TChartFrame& area,
                  const QColor& colour)
 {
     painter.setPen(limitPen(colour));
     for (double limit : line.Limits)
-        if (area.HoldsX(limit)) {
-            const double px = area.Px(limit);
-            painter.drawLine(QPointF(px, area.Rect().top()), QPointF(px, area.Rect().bottom()));
+        if (limit >= area.XScale().Lo && limit <= area.XScale().Hi) {
+            const double px = area.ToPixel(limit, 0).x();
+            painter.drawLine(QPointF(px, area.Plot().top()), QPointF(px, area.Plot().bottom()));
         }
 }
 
-void paintLegend(QPainter& painter, const TChart& chart, const QRectF& rect)
+void paintMark(QPainter& painter, const TChartLine& line, const TChartFrame& area,
+               const QColor& colour)
 {
-    const QFont font = chartFont(12);
+    if (!line.Mark || !std::isfinite(line.Mark->Y))
+        return;
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(QColor(MarkColour));
+    painter.drawEllipse(area.ToPixel(line.Mark->X, line.Mark->Y), MarkRadius, MarkRadius);
+}
+
+void paintCeiling(QPainter& painter, const TChart& chart, const TChartFrame& area)
+{
+    if (!chart.Ceiling)
+        return;
+    const double py = area.ToPixel(0, *chart.Ceiling).y();
+    painter.setPen(QPen(QColor(CeilingColour), 1.5, Qt::DashDotLine));
+    painter.drawLine(QPointF(area.Plot().left(), py), QPointF(area.Plot().right(), py));
+}
+
+// One row of the legend: its sample drawn by paintSample in a 24-pixel box, then the text.
+struct TLegendRow {
+    std::function<void(QPainter&, const QRectF&)> PaintSample;
+    QString Text;
+};
+
+std::vector<TLegendRow> legendRows(const TChart& chart)
+{
+    std::vector<TLegendRow> rows;
+    auto line = [](QPen pen) {
+        return [pen](QPainter& painter, const QRectF& box) {
+            painter.setPen(pen);
+            painter.drawLine(QPointF(box.left(), box.center().y()),
+                             QPointF(box.right(), box.center().y()));
+        };
+    };
+    for (std::size_t i = 0; i < chart.Lines.size(); ++i)
+        rows.push_back(
+            {line(QPen(lineColour(i), 2)), QString::fromStdString(chart.Lines[i].Label)});
+    const auto any = [&](auto has) {
+        return std::any_of(chart.Lines.begin(), chart.Lines.end(), has);
+    };
+    if (any([](const TChartLine& l) { return !l.Limits.empty(); }))
+        rows.push_back({line(limitPen(Qt::black)), QString::fromStdString(chart.LimitNote)});
+    if (any([](const TChartLine& l) { return l.Mark.has_value(); }))
+        rows.push_back({[](QPainter& painter, const QRectF& box) {
+                            painter.setPen(QPen(Qt::black, 1));
+                            painter.setBrush(QColor(MarkColour));
+                            painter.drawEllipse(box.center(), MarkRadius, MarkRadius);
+                        },
+                        QString::fromStdString(chart.MarkNote)});
+    if (chart.Ceiling)
+        rows.push_back({line(QPen(QColor(CeilingColour), 1.5, Qt::DashDotLine)),
+                        QString::fromStdString(chart.CeilingNote)});
+    return rows;
+}
+
+void paintLegend(QPainter& painter, const TChart& chart, const QRectF& rect, bool boxed)
+{
+    const QFont font = chartFont(boxed ? 11 : 12);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    const double rowHeight = metrics.height() + 6;
+    const double rowHeight = metrics.height() + (boxed ? 2 : 6);
+    const double textLeft = rect.left() + 30;
+    const std::vector<TLegendRow> rows = legendRows(chart);
+    std::vector<QRectF> texts;
     double top = rect.top();
-    for (std::size_t i = 0; i < chart.Lines.size(); ++i, top += rowHeight) {
-        const double middle = top + rowHeight / 2;
-        painter.setPen(QPen(lineColour(i), 2));
-        painter.drawLine(QPointF(rect.left(), middle), QPointF(rect.left() + 24, middle));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(chart.Lines[i].Label));
+    for (const TLegendRow& row : rows) {
+        const QRectF bounds =
+            metrics.boundingRect(QRectF(textLeft, top, rect.right() - textLeft, 3 * rowHeight),
+                                 Qt::AlignLeft | Qt::TextWordWrap, row.Text);
+        texts.emplace_back(textLeft, top, rect.right() - textLeft,
+                           std::max(rowHeight, bounds.height()));
+        top += texts.back().height();
     }
-    const bool anyLimit = std::any_of(chart.Lines.begin(), chart.Lines.end(),
-                                      [](const TChartLine& line) { return !line.Limits.empty(); });
-    if (!anyLimit)
-        return;
-    top += rowHeight / 2;
-    painter.setPen(limitPen(Qt::black));
-    painter.drawLine(QPointF(rect.left(), top + rowHeight / 2),
-                     QPointF(rect.left() + 24, top + rowHeight / 2));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(rect.left() + 30, top, rect.width() - 30, 3 * rowHeight),
-                     Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(chart.LimitNote));
+    if (boxed) {
+        double widest = 0;
+        for (const TLegendRow& row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.Text));
+        painter.setPen(QPen(QColor(0xa0a0a0), 1));
+        painter.setBrush(QColor(255, 255, 255, 225));
+        painter.drawRect(QRectF(rect.left() - 4, rect.top() - 2,
+                                std::min(rect.width(), 34 + widest) + 8, top - rect.top() + 4));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        painter.setBrush(Qt::NoBrush);
+        rows[i].PaintSample(painter, QRectF(rect.left(), texts[i].top(), 24, rowHeight));
+        painter.setPen(Qt::black);
+        painter.drawText(texts[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rows[i].Text);
+    }
 }
 
 } // namespace
+
+TChartFrame::TChartFrame(const TChart& chart)
+    : m_x(xScale(chart)), m_y(yScale(chart)), m_narrow(chart.Width < NarrowWidth)
+{
+    const double legend = m_narrow ? 0 : LegendWidth;
+    const double ticks = m_narrow ? NarrowTickWidth : TickWidth;
+    m_plot = QRectF(Margin + ticks, TitleHeight, chart.Width - 2 * Margin - ticks - legend,
+                    chart.Height - TitleHeight - 60);
+}
+
+QPointF TChartFrame::ToPixel(double x, double y) const
+{
+    return {m_plot.left() + (x - m_x.Lo) / (m_x.Hi - m_x.Lo) * m_plot.width(),
+            m_plot.bottom() - (y - m_y.Lo) / (m_y.Hi - m_y.Lo) * m_plot.height()};
+}
+
+TChartPoint TChartFrame::ToValue(const QPointF& pixel) const
+{
+    return {m_x.Lo + (pixel.x() - m_plot.left()) / m_plot.width() * (m_x.Hi - m_x.Lo),
+            m_y.Lo + (m_plot.bottom() - pixel.y()) / m_plot.height() * (m_y.Hi - m_y.Lo)};
+}
 
 void PaintChart(QPainter& painter, const TChart& chart)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, chart.Width, chart.Height), Qt::white);
 
-    const double xLo = chart.X.empty() ? 0 : chart.X.front();
-    const double xHi = chart.X.empty() ? 1 : chart.X.back();
-    const TAxisScale x = RoundScale(xLo, xHi, TickCount, false);
-    const auto [yLo, yHi] = valueSpan(chart);
-    const TAxisScale y = RoundScale(yLo, yHi, TickCount, true);
-
-    const double titleHeight = 40;
-    const QRectF plot(Margin + 80, titleHeight, chart.Width - 2 * Margin - 80 - LegendWidth,
-                      chart.Height - titleHeight - 60);
-    const TPlotArea area(plot, x, y);
-
-    paintTitle(painter, chart, QRectF(0, 0, chart.Width, titleHeight));
-    paintAxes(painter, chart, area, x, y);
+    const TChartFrame area(chart);
+    const QRectF& plot = area.Plot();
+    paintTitle(painter, chart, QRectF(0, 0, chart.Width, TitleHeight));
+    paintAxes(painter, chart, area);
     painter.save();
     painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
+    paintCeiling(painter, chart, area);
     for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
         paintLimits(painter, chart.Lines[i], area, lineColour(i));
         paintLine(painter, chart, chart.Lines[i], area, lineColour(i));
     }
+    for (std::size_t i = 0; i < chart.Lines.size(); ++i)
+        paintMark(painter, chart.Lines[i], area, lineColour(i));
     painter.restore();
-    paintLegend(painter, chart,
-                QRectF(plot.right() + Margin, plot.top(), LegendWidth - Margin, plot.height()));
+    if (area.Narrow())
+        paintLegend(painter, chart, plot.adjusted(10, 8, -10, -8), true);
+    else
+        paintLegend(painter, chart,
+                    QRectF(plot.right() + Margin, plot.top(), LegendWidth - Margin, plot.height()),
+                    false);
 }
 
 } // namespace pl

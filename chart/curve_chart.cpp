@@ -2,11 +2,7 @@
 
 #include "calc/calibers.h"
 #include "calc/units.h"
-#include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
-
-#include <cmath>
-#include <limits>
 
 namespace pl {
 
@@ -21,9 +17,8 @@ TChart CurveChart(const TLossCurves& curves, const TCurveLabels& labels)
     for (const TCurveLine& curve : curves.Lines) {
         TChartLine& line = chart.Lines.emplace_back();
         line.Label = CaliberName(curve.Caliber);
-        line.Y.reserve(curve.Losses.size());
-        for (const std::string& loss : curve.Losses)
-            line.Y.push_back(ShownValue(loss).value_or(std::numeric_limits<double>::quiet_NaN()));
+        // Unrounded, so that a curve in a large unit shows no steps of the last decimal.
+        line.Y = curve.Values;
         if (!curve.Range)
             continue;
         if (curve.Range->Lower > 0)

@@ -26,11 +26,13 @@ std::string ShortNumber(double x)
     return shown;
 }
 
-std::string ExactNumber(double x)
+std::string ExactNumber(double x, char decimalSeparator)
 {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, x);
-    return std::string(text, result.ptr);
+    std::string written(text, result.ptr);
+    std::replace(written.begin(), written.end(), '.', decimalSeparator);
+    return written;
 }
 
 std::string_view WrittenValue(std::string_view text)
@@ -41,11 +43,20 @@ std::string_view WrittenValue(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<double> ShownValue(std::string_view resultText)
+std::string WithSeparator(std::string_view text, char from, char to)
 {
+    std::string written(text);
+    for (char& c : written)
+        c = c == from ? to : c == to ? from : c;
+    return written;
+}
+
+std::optional<double> ShownValue(std::string_view resultText, char decimalSeparator)
+{
+    std::string text(resultText);
+    std::replace(text.begin(), text.end(), decimalSeparator, '.');
     double value = 0;
-    const auto result =
-        std::from_chars(resultText.data(), resultText.data() + resultText.size(), value);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -2,13 +2,12 @@
 
 #include "calc/numbers.h"
 #include "calc/units.h"
-#include "sizing/command_line_separator.h"
 
 namespace pl {
 
-double FlowTph(std::string_view text, int flowPos)
+double FlowTph(std::string_view text, int flowPos, char decimalSeparator)
 {
-    return FlowTonnesPerHour(ReadValue(text, CommandLineSeparator), flowPos);
+    return FlowTonnesPerHour(ReadValue(text, decimalSeparator), flowPos);
 }
 
 } // namespace pl

@@ -7,6 +7,6 @@ namespace pl {
 
 // The flow text in the unit at flowPos, in t/h, by the same steps as the calculation itself.
 // Throws EConvertError or EOverflow as the calculation would.
-double FlowTph(std::string_view text, int flowPos);
+double FlowTph(std::string_view text, int flowPos, char decimalSeparator);
 
 } // namespace pl

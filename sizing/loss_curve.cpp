@@ -4,7 +4,6 @@
 #include "calc/errors.h"
 #include "calc/report_list.h"
 #include "calc/units.h"
-#include "sizing/command_line_separator.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
 #include "sizing/medium_check.h"
@@ -67,7 +66,7 @@ double DefaultFlowMax(std::span<const int> calibers, int flowPos)
 }
 
 TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax,
-                       int points)
+                       int points, char decimalSeparator)
 {
     TLossCurves curves;
     curves.Flows.reserve(points);
@@ -76,12 +75,12 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         // The last flow is flowMax itself, not a sum of steps.
         const double flow = i + 1 == points ? flowMax : flowMax * i / (points - 1);
         curves.Flows.push_back(flow);
-        curves.FlowTexts.push_back(ExactNumber(flow));
+        curves.FlowTexts.push_back(ExactNumber(flow, decimalSeparator));
     }
 
     TLossInput input = medium;
     input.FlowText = curves.FlowTexts.front();
-    CheckMedium(input);
+    CheckMedium(input, decimalSeparator);
 
     std::vector<std::string> reports;
     TReportList reporter(reports);
@@ -90,13 +89,17 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         line.Caliber = caliber;
         line.Range = IncreasingRange(CaliberCurves[caliber]);
         line.Losses.reserve(points);
+        line.Values.reserve(points);
         input.CaliberPos = caliber;
         for (const std::string& flowText : curves.FlowTexts) {
             input.FlowText = flowText;
             try {
-                line.Losses.push_back(CalculateLoss(input, CommandLineSeparator, reporter).Text);
+                TLossOutcome outcome = CalculateLoss(input, decimalSeparator, reporter);
+                line.Losses.push_back(std::move(outcome.Text));
+                line.Values.push_back(outcome.Value);
             } catch (const Exception& error) {
                 line.Losses.emplace_back();
+                line.Values.push_back(std::numeric_limits<double>::quiet_NaN());
                 if (line.Failures++ == 0)
                     line.FirstError = error.Message();
             }

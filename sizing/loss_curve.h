@@ -17,6 +17,7 @@ struct TCurveLine {
     int Caliber = 0;                       // position in CaliberCurves
     std::optional<TIncreasingRange> Range; // t/h
     std::vector<std::string> Losses;   // one result text per flow; empty where an error stopped it
+    std::vector<double> Values;        // the same losses unrounded; NaN where an error stopped it
     std::vector<std::string> Warnings; // the power function's reports, each once
     int Failures = 0;                  // points stopped by an arithmetic error
     std::string FirstError;            // the message of the first of them
@@ -34,8 +35,9 @@ struct TLossCurves {
 double DefaultFlowMax(std::span<const int> calibers, int flowPos);
 
 // points (at least 2) flows from 0 to flowMax in the medium's flow unit; the medium's own flow
-// text is not used. Throws the calculation's exception when the medium's entries cannot be read.
+// text is not used, the other texts are read with decimalSeparator, and the flow texts are
+// written with it. Throws the calculation's exception when the medium's entries cannot be read.
 TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, double flowMax,
-                       int points);
+                       int points, char decimalSeparator);
 
 } // namespace pl

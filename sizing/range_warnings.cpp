@@ -35,7 +35,8 @@ std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flow
         {"from ", lower, " to ", ShortNumber(FlowInUnit(range->Upper, flowPos)), " ", unit});
 }
 
-std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText)
+std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText,
+                                       char decimalSeparator)
 {
     std::vector<std::string> warnings;
     const TCaliberCurve& curve = CaliberCurves[input.CaliberPos];
@@ -44,7 +45,7 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
     const std::string flow = joined({WrittenValue(input.FlowText), " ", unit});
 
     const std::optional<TIncreasingRange> range = IncreasingRange(curve);
-    const double r = FlowTph(input.FlowText, input.FlowPos);
+    const double r = FlowTph(input.FlowText, input.FlowPos, decimalSeparator);
     if (!range) {
         warnings.push_back(joined({caliber, " does not rise at any flow"}));
     } else if (r < range->Lower) {

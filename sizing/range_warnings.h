@@ -12,10 +12,12 @@
 
 namespace pl {
 
-// For a calculation of input that showed resultText; empty when there is nothing to note.
+// For a calculation of input (read with decimalSeparator) that showed resultText; empty when there
+// is nothing to note.
 // Flows are stated in the input's flow unit, e.g. "12 t/h is beyond the 6 mm curve's increasing
 // range (up to 5.25 t/h)".
-std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText);
+std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText,
+                                       char decimalSeparator);
 
 // "from 0.0893 to 62.8 t/h", "from 0 t/h on", "none": a range stated in the unit at flowPos.
 std::string DescribeRange(const std::optional<TIncreasingRange>& range, int flowPos);

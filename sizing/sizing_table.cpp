@@ -3,7 +3,6 @@
 #include "calc/calibers.h"
 #include "calc/errors.h"
 #include "calc/report_list.h"
-#include "sizing/command_line_separator.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
 #include "sizing/medium_check.h"
@@ -12,11 +11,13 @@ namespace pl {
 
 namespace {
 
-void calculateRow(const TLossInput& input, TSizingRow& row)
+void calculateRow(const TLossInput& input, char decimalSeparator, TSizingRow& row)
 {
     TReportList reports(row.Warnings);
     try {
-        row.Loss = CalculateLoss(input, CommandLineSeparator, reports).Text;
+        const TLossOutcome outcome = CalculateLoss(input, decimalSeparator, reports);
+        row.Loss = outcome.Text;
+        row.Value = outcome.Value;
     } catch (const Exception& error) {
         row.Failed = true;
         row.Loss = error.Message();
@@ -25,10 +26,11 @@ void calculateRow(const TLossInput& input, TSizingRow& row)
 
 } // namespace
 
-TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss)
+TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss,
+                         char decimalSeparator)
 {
-    CheckMedium(medium);
-    const double r = FlowTph(medium.FlowText, medium.FlowPos);
+    CheckMedium(medium, decimalSeparator);
+    const double r = FlowTph(medium.FlowText, medium.FlowPos, decimalSeparator);
 
     TSizingTable table;
     TLossInput input = medium;
@@ -36,12 +38,13 @@ TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss
         TSizingRow& row = table.Rows.emplace_back();
         row.Caliber = caliber;
         input.CaliberPos = caliber;
-        calculateRow(input, row);
+        calculateRow(input, decimalSeparator, row);
         row.Range = IncreasingRange(CaliberCurves[caliber]);
         row.InRange = row.Range && row.Range->Contains(r);
         if (!maxLoss)
             continue;
-        const std::optional<double> shown = row.Failed ? std::nullopt : ShownValue(row.Loss);
+        const std::optional<double> shown =
+            row.Failed ? std::nullopt : ShownValue(row.Loss, decimalSeparator);
         row.MeetsLimit = shown && *shown <= *maxLoss;
         // A negative loss is the curve's artefact, not a meter that fits.
         if (!table.Smallest && row.MeetsLimit && row.InRange && *shown >= 0)

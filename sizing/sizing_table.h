@@ -16,6 +16,7 @@ struct TSizingRow {
     int Caliber = 0;                       // position in CaliberCurves
     bool Failed = false;                   // an arithmetic error stopped this caliber's calculation
     std::string Loss;                      // the result text, or the error message when Failed
+    double Value = 0;                      // the loss unrounded, in the pressure unit
     std::vector<std::string> Warnings;     // the power function's reports, in order
     std::optional<TIncreasingRange> Range; // t/h
     bool InRange = false;                  // the flow lies inside the increasing range
@@ -28,9 +29,11 @@ struct TSizingTable {
 };
 
 // medium: a calculation's input whose CaliberPos is ignored; its unit positions must select
-// entries. maxLoss is in the medium's pressure unit. A caliber fits when its loss is a number
-// from 0 up to maxLoss and the flow lies inside its increasing range. Throws the calculation's
-// exception when the medium's entries cannot be read, as that fails for every caliber alike.
-TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss);
+// entries; its texts are read with decimalSeparator. maxLoss is in the medium's pressure unit. A
+// caliber fits when its loss is a number from 0 up to maxLoss and the flow lies inside its
+// increasing range. Throws the calculation's exception when the medium's entries cannot be read, as
+// that fails for every caliber alike.
+TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss,
+                         char decimalSeparator);
 
 } // namespace pl

@@ -3,8 +3,10 @@
 #include "calc/calculate.h"
 #include "sizing/range_warnings.h"
 #include "ui/form_design.h"
+#include "ui/form_entries.h"
 #include "ui/help_text.h"
 #include "ui/message_box.h"
+#include "ui/sizing_tab.h"
 #include "ui/system_colors.h"
 #include "ui/window_placement.h"
 #include "ui_Unit1.h"
@@ -49,11 +51,6 @@ TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& captio
     return message;
 }
 
-std::string TextOf(const QLineEdit& edit)
-{
-    return edit.text().toStdString();
-}
-
 } // namespace
 
 TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
@@ -66,6 +63,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
     }
     move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
                              screen()->availableGeometry()));
+    m_sizingTab = std::make_unique<TSizingTab>(*this, *m_ui, m_decimalSeparator);
 }
 
 TForm1::~TForm1() = default;
@@ -73,19 +71,7 @@ TForm1::~TForm1() = default;
 void TForm1::Button1Click()
 {
     const Ui::TForm1& ui = *m_ui;
-    TLossInput input;
-    input.DensityPos = ui.ComboBox1->ItemIndex();
-    input.DensityText = TextOf(*ui.Edit1);
-    input.FlowPos = ui.ComboBox4->ItemIndex();
-    input.FlowText = TextOf(*ui.Edit4);
-    input.Mode = ui.RadioButton1->isChecked() ? TViscosityMode::Dynamic : TViscosityMode::Kinematic;
-    input.DynamicPos = ui.ComboBox2->ItemIndex();
-    input.DynamicText = TextOf(*ui.Edit2);
-    input.KinematicPos = ui.ComboBox3->ItemIndex();
-    input.KinematicText = TextOf(*ui.Edit3);
-    input.PressurePos = ui.ComboBox5->ItemIndex();
-    input.CaliberPos = ui.ComboBox6->ItemIndex();
-
+    const TLossInput input = EntriesOf(ui);
     const TLossOutcome outcome = CalculateLoss(input, m_decimalSeparator.Get(), m_powReporter);
     switch (outcome.Kind) {
     case TOutcomeKind::Shown:
@@ -111,7 +97,7 @@ void TForm1::ShowResult(const TLossInput& input, const std::string& text)
     // A result wider than the field is read from its first digit, not from its end.
     result.setCursorPosition(0);
 
-    const std::vector<std::string> warnings = RangeWarnings(input, text);
+    const std::vector<std::string> warnings = RangeWarnings(input, text, m_decimalSeparator.Get());
     QStringList tip{result.text() + u' ' + m_ui->ComboBox5->itemText(input.PressurePos).trimmed()};
     for (const std::string& warning : warnings)
         tip << QString::fromStdString(warning);

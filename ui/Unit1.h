@@ -19,6 +19,7 @@ namespace pl {
 
 class TMessageBoxes;
 struct TLossInput;
+class TSizingTab;
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -34,6 +35,10 @@ public slots:
     void RadioButton2Click();
     void Button2Click();
 
+public:
+    // The second page of the notebook.
+    TSizingTab& SizingTab() { return *m_sizingTab; }
+
 private:
     void ShowResult(const TLossInput& input, const std::string& text);
 
@@ -41,6 +46,7 @@ private:
     TMessageBoxes& m_messageBoxes;
     TPowBoxReporter m_powReporter;
     TDecimalSeparator m_decimalSeparator;
+    std::unique_ptr<TSizingTab> m_sizingTab;
 };
 
 } // namespace pl

@@ -1,12 +1,13 @@
 #include "cli/commands/batch_command.h"
 
+#include "cli/command_line_separator.h"
 #include "cli/exit_status.h"
 #include "cli/options/evaluation.h"
 #include "cli/platform/files.h"
 #include "cli/text/csv_reader.h"
-#include "cli/text/csv_writer.h"
-#include "cli/text/text_list.h"
+#include "sizing/csv_writer.h"
 #include "sizing/range_warnings.h"
+#include "sizing/text_list.h"
 
 #include <algorithm>
 #include <array>
@@ -173,9 +174,11 @@ private:
         m_writer.Field(m_reporter.Text());
         m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
         if (m_rangeWarnings) {
-            const std::string notes =
-                m_result.Failed ? std::string()
-                                : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text), "; ");
+            const std::string notes = m_result.Failed
+                                          ? std::string()
+                                          : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text,
+                                                                 CommandLineSeparator),
+                                                   "; ");
             m_writer.Field(notes);
         }
         m_writer.EndRecord();

@@ -1,5 +1,6 @@
 #include "cli/commands/calc_command.h"
 
+#include "cli/command_line_separator.h"
 #include "cli/exit_status.h"
 #include "sizing/range_warnings.h"
 
@@ -60,7 +61,8 @@ int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnosti
         std::fprintf(diagnostics, "error: %s\n", result.Text.c_str());
         return ExitFailure;
     }
-    for (const std::string& warning : RangeWarnings(evaluator.Input(), result.Text))
+    for (const std::string& warning :
+         RangeWarnings(evaluator.Input(), result.Text, CommandLineSeparator))
         std::fprintf(diagnostics, "warning: %s\n", warning.c_str());
     std::fprintf(output, "%s\n", result.Text.c_str());
     return ExitSuccess;

@@ -2,13 +2,14 @@
 
 #include "calc/calibers.h"
 #include "chart/curve_chart.h"
+#include "cli/command_line_separator.h"
 #include "cli/commands/calc_command.h"
 #include "cli/commands/chart_loader.h"
 #include "cli/exit_status.h"
 #include "cli/options/calc_options.h"
 #include "cli/options/medium_text.h"
 #include "cli/options/own_options.h"
-#include "cli/text/csv_writer.h"
+#include "sizing/csv_writer.h"
 #include "sizing/loss_curve.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FIL
     TLossInput medium;
     AssignLossInput(choices, CheckedInput(options.Calc, choices), medium);
     const TLossCurves curves =
-        LossCurves(medium, positions, flowMax(options, positions, medium.FlowPos), points);
+        LossCurves(medium, positions, flowMax(options, positions, medium.FlowPos), points,
+                   CommandLineSeparator);
 
     TCurveLabels labels;
     labels.Medium = DescribeMedium(choices, medium);

@@ -1,5 +1,6 @@
 #include "cli/commands/table_command.h"
 
+#include "cli/command_line_separator.h"
 #include "cli/commands/calc_command.h"
 #include "cli/exit_status.h"
 #include "cli/options/calc_options.h"
@@ -44,7 +45,7 @@ int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FIL
 
     TLossInput medium;
     AssignLossInput(choices, CheckedInput(options.Calc, choices), medium);
-    const TSizingTable table = SizingTable(medium, maxLoss);
+    const TSizingTable table = SizingTable(medium, maxLoss, CommandLineSeparator);
 
     TTableHeading heading;
     heading.Medium = DescribeMedium(choices, medium);

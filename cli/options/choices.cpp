@@ -3,7 +3,7 @@
 #include "calc/calibers.h"
 #include "calc/model.h"
 #include "calc/units.h"
-#include "cli/text/text_list.h"
+#include "sizing/text_list.h"
 
 namespace pl {
 

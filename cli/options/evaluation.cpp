@@ -1,7 +1,7 @@
 #include "cli/options/evaluation.h"
 
 #include "calc/errors.h"
-#include "sizing/command_line_separator.h"
+#include "cli/command_line_separator.h"
 
 #include <utility>
 

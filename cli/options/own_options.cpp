@@ -2,9 +2,9 @@
 
 #include "calc/errors.h"
 #include "calc/numbers.h"
+#include "cli/command_line_separator.h"
 #include "cli/exit_status.h"
-#include "cli/text/text_list.h"
-#include "sizing/command_line_separator.h"
+#include "sizing/text_list.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,12 +2,10 @@
 
 #include "calc/calibers.h"
 #include "calc/units.h"
-#include "cli/text/csv_writer.h"
-#include "cli/text/text_list.h"
 #include "cli/text/text_table.h"
-#include "sizing/display_number.h"
-#include "sizing/flow_conversion.h"
 #include "sizing/range_warnings.h"
+#include "sizing/table_csv.h"
+#include "sizing/text_list.h"
 
 namespace pl {
 
@@ -16,16 +14,6 @@ namespace {
 std::string caliberLabel(int caliber)
 {
     return std::string(CaliberCurves[caliber].Label);
-}
-
-// The range's ends in the flow unit, exactly; an end that is not there is empty.
-std::pair<std::string, std::string> rangeEnds(const TSizingRow& row, int flowPos)
-{
-    if (!row.Range)
-        return {};
-    return {ExactNumber(FlowInUnit(row.Range->Lower, flowPos)),
-            row.Range->HasUpper() ? ExactNumber(FlowInUnit(row.Range->Upper, flowPos))
-                                  : std::string()};
 }
 
 void writeText(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
@@ -64,32 +52,8 @@ void writeText(const TSizingTable& table, const TTableHeading& heading, std::FIL
 
 void writeCsv(const TSizingTable& table, const TTableHeading& heading, std::FILE* output)
 {
-    const bool limited = !heading.MaxLoss.empty();
     TCsvWriter csv(output);
-    for (const std::string_view name :
-         {"caliber", "loss", "warnings", "error", "in_range", "range_from", "range_to"})
-        csv.Field(name);
-    if (limited) {
-        csv.Field("meets_limit");
-        csv.Field("smallest_fit");
-    }
-    csv.EndRecord();
-    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
-        const TSizingRow& row = table.Rows[i];
-        const auto [from, to] = rangeEnds(row, heading.FlowPos);
-        csv.Field(caliberLabel(row.Caliber));
-        csv.Field(row.Failed ? "" : row.Loss);
-        csv.Field(Joined(row.Warnings, "; "));
-        csv.Field(row.Failed ? row.Loss : "");
-        csv.Field(row.InRange ? "true" : "false");
-        csv.Field(from);
-        csv.Field(to);
-        if (limited) {
-            csv.Field(row.MeetsLimit ? "true" : "false");
-            csv.Field(table.Smallest == row.Caliber ? "true" : "false");
-        }
-        csv.EndRecord();
-    }
+    WriteTableCsv(table, heading.FlowPos, !heading.MaxLoss.empty(), csv);
     csv.Flush();
 }
 
@@ -144,7 +108,7 @@ private:
 
 std::string rowJson(const TSizingRow& row, const TTableHeading& heading)
 {
-    const auto [from, to] = rangeEnds(row, heading.FlowPos);
+    const auto [from, to] = RangeEnds(row, heading.FlowPos);
     std::string warnings;
     for (const std::string& warning : row.Warnings)
         AppendListed(warnings, jsonString(warning), ", ");

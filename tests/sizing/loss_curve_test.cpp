@@ -3,6 +3,7 @@
 #include "calc/calibers.h"
 #include "sizing/loss_curve.h"
 
+#include "sizing/display_number.h"
 #include "tests/support/null_reporter.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ double referenceLoss(int caliber, double r)
 TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
 {
     const std::vector<int> calibers{2, 6, 9};
-    const TLossCurves curves = LossCurves(medium(), calibers, 60, 7);
+    const TLossCurves curves = LossCurves(medium(), calibers, 60, 7, '.');
     EXPECT_EQ(curves.Flows, (std::vector<double>{0, 10, 20, 30, 40, 50, 60}));
     EXPECT_EQ(curves.FlowTexts.front(), "0");
     EXPECT_EQ(curves.FlowTexts.back(), "60");
@@ -53,26 +54,47 @@ TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
 TEST(LossCurves, TheLastFlowIsTheEndItselfAndTextsReadBackExactly)
 {
     const double end = 5.252623760930322;
-    const TLossCurves curves = LossCurves(medium(), std::vector<int>{2}, end, 10000);
+    const TLossCurves curves = LossCurves(medium(), std::vector<int>{2}, end, 10000, '.');
     ASSERT_EQ(curves.Flows.size(), 10000u);
     EXPECT_EQ(curves.Flows.back(), end);
     for (std::size_t i = 0; i < curves.Flows.size(); i += 997)
         EXPECT_EQ(std::stod(curves.FlowTexts[i]), curves.Flows[i]);
 }
 
+TEST(LossCurves, CommaSeparatorAndUnroundedValues)
+{
+    TLossInput comma = medium();
+    comma.PressurePos = 3; // B, where the shown texts step by 0.001 bar
+    const TLossCurves curves = LossCurves(comma, std::vector<int>{6}, 2.5, 3, ',');
+    EXPECT_EQ(curves.FlowTexts, (std::vector<std::string>{"0", "1,25", "2,5"}));
+    const TCurveLine& line = curves.Lines[0];
+    ASSERT_EQ(line.Values.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        TLossInput input = comma;
+        input.CaliberPos = 6;
+        input.FlowText = curves.FlowTexts[i];
+        test::TNullReporter reporter;
+        const TLossOutcome outcome = CalculateLoss(input, ',', reporter);
+        EXPECT_EQ(line.Losses[i], outcome.Text);
+        EXPECT_EQ(line.Values[i], outcome.Value);
+    }
+    EXPECT_NE(line.Values[1], ShownValue(line.Losses[1], ',')); // unrounded
+}
+
 TEST(LossCurves, ErrorsAndReportsAreCountedPerCaliber)
 {
     TLossInput negative = medium();
     negative.DynamicText = "-1";
-    const TLossCurves nan = LossCurves(negative, std::vector<int>{0}, 1, 50);
+    const TLossCurves nan = LossCurves(negative, std::vector<int>{0}, 1, 50, '.');
     EXPECT_EQ(nan.Lines[0].Warnings, std::vector<std::string>{"pow: DOMAIN error"});
     EXPECT_EQ(nan.Lines[0].Failures, 0);
 
     // Past 1.34e154 t/h both powers overflow: an invalid operation where A3 is negative.
-    const TLossCurves huge = LossCurves(medium(), std::vector<int>{0, 9}, 1e200, 3);
+    const TLossCurves huge = LossCurves(medium(), std::vector<int>{0, 9}, 1e200, 3, '.');
     EXPECT_EQ(huge.Lines[0].Failures, 2);
     EXPECT_EQ(huge.Lines[0].FirstError, "Invalid floating point operation");
     EXPECT_EQ(huge.Lines[0].Losses[1], "");
+    EXPECT_TRUE(std::isnan(huge.Lines[0].Values[1]));
     EXPECT_EQ(huge.Lines[1].Failures, 0);
     EXPECT_EQ(huge.Lines[1].Losses[2], "INF");
 }

@@ -26,7 +26,7 @@ TEST_P(RangeWarningsTest, Notes)
     input.CaliberPos = CaliberPosition(c.caliber);
     input.FlowText = c.flow;
     input.FlowPos = c.flowPos;
-    EXPECT_EQ(RangeWarnings(input, c.shown), c.expected);
+    EXPECT_EQ(RangeWarnings(input, c.shown, '.'), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

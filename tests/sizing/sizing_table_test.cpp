@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
     for (const std::string flow : {"1", "10"}) {
         SCOPED_TRACE("flow " + flow);
         const TLossInput medium = referenceMedium(flow);
-        const TSizingTable table = SizingTable(medium, std::nullopt);
+        const TSizingTable table = SizingTable(medium, std::nullopt, '.');
         ASSERT_EQ(table.Rows.size(), CaliberCurves.size());
         for (std::size_t k = 0; k < table.Rows.size(); ++k) {
             TLossInput input = medium;
@@ -68,8 +69,8 @@ TEST(SizingTable, KnownLossesAndRangeFlags)
         {"80", "-0.525", "0.800", true, true},
         {"100", "-1.242", "-0.325", true, true},
     };
-    const TSizingTable at1 = SizingTable(referenceMedium("1"), std::nullopt);
-    const TSizingTable at10 = SizingTable(referenceMedium("10"), std::nullopt);
+    const TSizingTable at1 = SizingTable(referenceMedium("1"), std::nullopt, '.');
+    const TSizingTable at10 = SizingTable(referenceMedium("10"), std::nullopt, '.');
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caliber) + " mm");
         const int k = CaliberPosition(c.caliber);
@@ -97,7 +98,7 @@ TEST(SizingTable, SmallestCaliberWithinTheLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("flow " + c.flow + ", limit " + std::to_string(c.maxLoss));
-        const TSizingTable table = SizingTable(referenceMedium(c.flow), c.maxLoss);
+        const TSizingTable table = SizingTable(referenceMedium(c.flow), c.maxLoss, '.');
         if (c.expected.empty()) {
             EXPECT_FALSE(table.Smallest.has_value());
             continue;
@@ -109,7 +110,7 @@ TEST(SizingTable, SmallestCaliberWithinTheLimit)
 
 TEST(SizingTable, LimitMarksEveryRowLiterally)
 {
-    const TSizingTable table = SizingTable(referenceMedium("10"), 40.0);
+    const TSizingTable table = SizingTable(referenceMedium("10"), 40.0, '.');
     EXPECT_FALSE(table.Rows[CaliberPosition("3")].MeetsLimit);
     EXPECT_TRUE(table.Rows[CaliberPosition("6")].MeetsLimit); // -9764.631 is below 40, fit or not
     EXPECT_TRUE(table.Rows[CaliberPosition("25")].MeetsLimit);
@@ -118,9 +119,9 @@ TEST(SizingTable, LimitMarksEveryRowLiterally)
 
 TEST(SizingTable, MediumErrorsComeOnceAsTheCalculationRaisesThem)
 {
-    EXPECT_THROW(SizingTable(mediumOf("998,2", "10", "1.005"), std::nullopt), EConvertError);
+    EXPECT_THROW(SizingTable(mediumOf("998,2", "10", "1.005"), std::nullopt, '.'), EConvertError);
     try {
-        SizingTable(mediumOf("998.2", "x", "y"), std::nullopt);
+        SizingTable(mediumOf("998.2", "x", "y"), std::nullopt, '.');
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'x' is not a valid floating point value");
@@ -130,7 +131,8 @@ TEST(SizingTable, MediumErrorsComeOnceAsTheCalculationRaisesThem)
 TEST(SizingTable, ZeroDensityFailsEveryRow)
 {
     // The density ratio is part of the model's step, so a zero density fails row by row.
-    for (const TSizingRow& row : SizingTable(mediumOf("0", "10", "1.005"), std::nullopt).Rows) {
+    for (const TSizingRow& row :
+         SizingTable(mediumOf("0", "10", "1.005"), std::nullopt, '.').Rows) {
         EXPECT_TRUE(row.Failed);
         EXPECT_EQ(row.Loss, "Floating point division by zero");
     }
@@ -139,7 +141,7 @@ TEST(SizingTable, ZeroDensityFailsEveryRow)
 TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
 {
     // Both powers overflow: minus infinity plus infinity for the calibers with a negative A3.
-    const TSizingTable huge = SizingTable(referenceMedium("1e200"), 1e308);
+    const TSizingTable huge = SizingTable(referenceMedium("1e200"), 1e308, '.');
     const TSizingRow& small = huge.Rows[CaliberPosition("3")];
     EXPECT_TRUE(small.Failed);
     EXPECT_EQ(small.Loss, "Invalid floating point operation");
@@ -151,7 +153,7 @@ TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
     EXPECT_FALSE(large.MeetsLimit);
     EXPECT_FALSE(huge.Smallest.has_value());
 
-    const TSizingTable nan = SizingTable(mediumOf("998.2", "1", "-1"), 1e9);
+    const TSizingTable nan = SizingTable(mediumOf("998.2", "1", "-1"), 1e9, '.');
     for (const TSizingRow& row : nan.Rows) {
         EXPECT_EQ(row.Loss, "NAN");
         EXPECT_EQ(row.Warnings, std::vector<std::string>{"pow: DOMAIN error"});
@@ -160,4 +162,31 @@ TEST(SizingTable, ArithmeticErrorsAndReportsStayInTheirRows)
 }
 
 } // namespace
+TEST(SizingTable, ReadsAndWritesWithTheGivenSeparator)
+{
+    // The window's locale may use a comma: the same table, the texts written with it.
+    const TSizingTable point = SizingTable(mediumOf("998.2", "10", "1.005"), 40.0, '.');
+    const TSizingTable comma = SizingTable(mediumOf("998,2", "10", "1,005"), 40.0, ',');
+    ASSERT_EQ(comma.Rows.size(), point.Rows.size());
+    for (std::size_t k = 0; k < point.Rows.size(); ++k) {
+        std::string expected = point.Rows[k].Loss;
+        std::replace(expected.begin(), expected.end(), '.', ',');
+        EXPECT_EQ(comma.Rows[k].Loss, expected);
+        EXPECT_EQ(comma.Rows[k].MeetsLimit, point.Rows[k].MeetsLimit);
+        EXPECT_EQ(comma.Rows[k].Value, point.Rows[k].Value);
+    }
+    EXPECT_EQ(comma.Smallest, point.Smallest);
+    EXPECT_EQ(CaliberCurves[*comma.Smallest].Label, "25");
+}
+
+TEST(SizingTable, ValueIsTheLossBeforeRounding)
+{
+    TLossInput bar = referenceMedium("10");
+    bar.PressurePos = 3; // B: 38.655 kPa is 0.387 bar as shown
+    const TSizingRow& row = SizingTable(bar, std::nullopt, '.').Rows[CaliberPosition("25")];
+    EXPECT_EQ(row.Loss, "0.387");
+    EXPECT_NEAR(row.Value, 0.38655, 5e-6);
+    EXPECT_NE(row.Value, 0.387);
+}
+
 } // namespace pl

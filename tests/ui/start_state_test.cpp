@@ -190,11 +190,13 @@ private slots:
         QCOMPARE(text.toString(), caption);
     }
 
-    void NotebookHasOnePageWithItsTab()
+    void NotebookOpensOnTheCalculatorPageBeforeSizing()
     {
         const auto& notebook = m_shown->Control<QTabWidget>("TabbedNotebook1");
-        QCOMPARE(notebook.count(), 1);
+        QCOMPARE(notebook.count(), 2);
         QCOMPARE(notebook.tabText(0), QStringLiteral("压损计算"));
+        QCOMPARE(notebook.tabText(1), QStringLiteral("选型"));
+        QCOMPARE(notebook.currentIndex(), 0);
     }
 
     void ListsHoldTheCataloguesAndTheirStartSelections_data()

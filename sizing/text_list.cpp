@@ -1,4 +1,4 @@
-#include "cli/text/text_list.h"
+#include "sizing/text_list.h"
 
 namespace pl {
 

@@ -1,4 +1,4 @@
-#include "cli/text/csv_writer.h"
+#include "sizing/csv_writer.h"
 
 #include <array>
 #include <cerrno>
@@ -21,6 +21,8 @@ constexpr std::array<bool, 256> NeedsQuotes = [] {
 } // namespace
 
 TCsvWriter::TCsvWriter(std::FILE* output) : m_output(output), m_buffer(2 * FlushSize) {}
+
+TCsvWriter::TCsvWriter() = default;
 
 // Room for size more bytes; a field larger than the buffer grows it.
 void TCsvWriter::Reserve(std::size_t size)
@@ -71,12 +73,14 @@ void TCsvWriter::EndRecord()
     Reserve(1);
     m_buffer[m_size++] = '\n';
     m_recordStarted = false;
-    if (m_size >= FlushSize)
+    if (m_output != nullptr && m_size >= FlushSize)
         Flush();
 }
 
 void TCsvWriter::Flush()
 {
+    if (m_output == nullptr)
+        return;
     if (std::fwrite(m_buffer.data(), 1, m_size, m_output) != m_size || std::fflush(m_output) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot write the output");
     m_size = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace pl {
 class TCsvWriter {
 public:
     explicit TCsvWriter(std::FILE* output);
+    // Collects everything into Text() instead of a stream.
+    TCsvWriter();
     TCsvWriter(const TCsvWriter&) = delete;
     TCsvWriter& operator=(const TCsvWriter&) = delete;
 
@@ -22,10 +25,13 @@ public:
     // Hands everything written to the stream; throws std::system_error when it cannot be written.
     void Flush();
 
+    // Everything written, when the writer collects.
+    std::string Text() const { return std::string(m_buffer.data(), m_size); }
+
 private:
     void Reserve(std::size_t size);
 
-    std::FILE* m_output;
+    std::FILE* m_output = nullptr;
     std::vector<char> m_buffer;
     std::size_t m_size = 0;
     bool m_recordStarted = false;

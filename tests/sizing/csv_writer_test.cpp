@@ -1,5 +1,5 @@
 // CSV output: quotes only where a field needs them, and fields already written as CSV kept.
-#include "cli/text/csv_writer.h"
+#include "sizing/csv_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,22 @@ TEST(CsvWriterTest, FieldLargerThanTheBuffer)
         w.EndRecord();
     });
     EXPECT_EQ(text, "\"" + big + "\"\n");
+}
+
+TEST(CsvWriterTest, CollectingWriterHoldsWhatAStreamGets)
+{
+    const auto write = [](TCsvWriter& w) {
+        w.Field("a,b");
+        w.Field("say \"hi\"");
+        w.EndRecord();
+        w.CsvFields("1,\"2\"");
+        w.EndRecord();
+    };
+    TCsvWriter collecting;
+    write(collecting);
+    collecting.Flush();
+    EXPECT_EQ(collecting.Text(), Written(write));
+    EXPECT_EQ(collecting.Text(), "\"a,b\",\"say \"\"hi\"\"\"\n1,\"2\"\n");
 }
 
 TEST(CsvWriterTest, UnwritableOutputIsReported)

@@ -1,0 +1,21 @@
+// A sizing study as a chart: its curves, each with the operating point (the entered flow) marked,
+// and the allowed loss drawn across. The texts are the caller's, in the caller's language.
+#pragma once
+
+#include "chart/curve_chart.h"
+#include "sizing/sizing_study.h"
+
+namespace pl {
+
+struct TChartTexts {
+    std::string Title;
+    std::string XAxis;
+    std::string YAxis;
+    std::string LimitNote;   // the dashed ends of the increasing ranges
+    std::string MarkNote;    // the operating points
+    std::string CeilingNote; // the allowed loss
+};
+
+TChart SizingChart(const TSizingStudy& study, int flowPos, const TChartTexts& texts);
+
+} // namespace pl

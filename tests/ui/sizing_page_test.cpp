@@ -1,0 +1,372 @@
+// The sizing page driven by real keys and clicks: it follows what is typed on the calculator page,
+// picks as `table --max-loss` does, selects a caliber on a double click, exports the command
+// line's CSV bytes, draws the operating point where the flow is, and leaves the calculator page
+// as it was.
+#include "tests/support/run_cli.h"
+#include "tests/ui/recorded_application.h"
+#include "tests/ui/test_window.h"
+#include "tests/ui/user_input.h"
+
+#include "chart/chart_painter.h"
+#include "ui/chart_view.h"
+#include "ui/file_dialogs.h"
+#include "ui/sizing_page.h"
+#include "ui/sizing_tab.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace pl {
+namespace {
+
+// Answers every save dialog with the path it was given, and remembers that it was asked.
+class TAnsweringDialogs final : public TFileDialogs {
+public:
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        ++Asked;
+        return Answer;
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&) override
+    {
+        ++Asked;
+        return Answer;
+    }
+    QString Answer;
+    int Asked = 0;
+};
+
+struct TMedium {
+    QString Density, Flow, Viscosity;
+    bool Kinematic = false;
+};
+
+} // namespace
+} // namespace pl
+
+Q_DECLARE_METATYPE(pl::TMedium)
+
+namespace pl {
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SizingPageTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SizingPageTest(TRecordingMessageBoxes& messageBoxes) : m_messageBoxes(messageBoxes) {}
+
+private:
+    TRecordingMessageBoxes& m_messageBoxes;
+    TTestWindow m_shown{m_messageBoxes};
+    TAnsweringDialogs m_dialogs;
+    QTemporaryDir m_files;
+
+    QTabWidget& Notebook() { return m_shown->Control<QTabWidget>("TabbedNotebook1"); }
+    TSizingPage& Page()
+    {
+        TSizingPage* page = m_shown->Form.SizingTab().Page();
+        if (page == nullptr)
+            qFatal("the sizing page was not built");
+        return *page;
+    }
+    QTableWidget& Table() { return m_shown->Control<QTableWidget>("SizingTable"); }
+    QString Cell(int row, int column) { return Table().item(row, column)->text(); }
+    QString LabelText(const char* name) { return m_shown->Control<QLabel>(name).text(); }
+
+    // Clicks into the entry and types over its text, as a user does.
+    void TypeInto(const char* entry, const QString& text)
+    {
+        QLineEdit& edit = m_shown->Edit(entry);
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        edit.selectAll();
+        Type(text);
+        QCOMPARE(edit.text(), text);
+    }
+    void EnterMedium(const TMedium& medium)
+    {
+        TypeInto("Edit1", medium.Density);
+        TypeInto("Edit4", medium.Flow);
+        if (medium.Kinematic) {
+            auto& kinematic = m_shown->Control<QRadioButton>("RadioButton2");
+            QTest::mouseClick(&kinematic, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, kinematic.height() / 2));
+            QVERIFY(kinematic.isChecked());
+        }
+        TypeInto(medium.Kinematic ? "Edit3" : "Edit2", medium.Viscosity);
+    }
+    void ClickTab(int index)
+    {
+        QTabBar* bar = Notebook().tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        QCOMPARE(Notebook().currentIndex(), index);
+    }
+    void SetLimit(const QString& text) { TypeInto("SizingLimit", text); }
+    void Click(const char* button)
+    {
+        QTest::mouseClick(&m_shown->Control<QPushButton>(button), Qt::LeftButton);
+    }
+    int HighlightedRow()
+    {
+        int found = -1;
+        for (int row = 0; row < Table().rowCount(); ++row)
+            if (Table().item(row, 1)->font().bold()) {
+                if (found >= 0)
+                    return -2;
+                found = row;
+            }
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        m_shown.Open();
+        m_shown->Form.SizingTab().SetFileDialogs(m_dialogs);
+        m_dialogs.Asked = 0;
+    }
+    void cleanup() { m_shown.Close(); }
+
+    void TabsAndCtrlTabSwitchPagesAndTheCalculatorPageStaysAsItWas()
+    {
+        const QImage before = m_shown->Control("FormClient").grab().toImage();
+        QVERIFY(m_shown->Form.SizingTab().Page() == nullptr); // built when first shown
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Notebook().currentIndex(), 1);
+        QVERIFY(Page().isVisible());
+        QVERIFY(!m_shown->Edit("Edit1").isVisible()); // the calculator's controls make way
+        QVERIFY(!m_shown->Control("GroupBox1").isVisible());
+        Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Notebook().currentIndex(), 0);
+        ClickTab(1);
+        ClickTab(0);
+        QVERIFY(m_shown->Edit("Edit1").isVisible());
+        QCOMPARE(m_shown->Form.size(), QSize(689, 449));
+        QCOMPARE(m_shown->Control("FormClient").grab().toImage(), before);
+        QVERIFY(m_messageBoxes.Shown.empty());
+    }
+
+    void TypingOnTheCalculatorPageUpdatesTheTable()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Cell(6, 0), QStringLiteral("25 mm"));
+        QCOMPARE(Cell(6, 1), QStringLiteral("38.655"));
+        QCOMPARE(LabelText("SizingEntry1"), QStringLiteral("10 t/h"));
+        QCOMPARE(HighlightedRow(), 6);
+        QCOMPARE(LabelText("SizingVerdict"),
+                 QStringLiteral("最小合适口径: 25 mm（流量在递增区间内，压损不超过 100 kPa）"));
+
+        ClickTab(0);
+        TypeInto("Edit4", "abc");
+        ClickTab(1);
+        QCOMPARE(LabelText("SizingEntry1"),
+                 QStringLiteral("介质流量: 'abc' is not a valid floating point value"));
+        QCOMPARE(Cell(6, 1), QString());
+        QCOMPARE(HighlightedRow(), -1);
+
+        ClickTab(0);
+        TypeInto("Edit4", "1");
+        PickWithMouse(m_shown->List("ComboBox5"), 3); // B
+        ClickTab(1);
+        QCOMPARE(Table().horizontalHeaderItem(1)->text(), QStringLiteral("压损 (B)"));
+        QCOMPARE(Cell(6, 1), QStringLiteral("0.006"));
+
+        SetLimit(QStringLiteral("x1"));
+        QCOMPARE(LabelText("SizingLimitFault"),
+                 QStringLiteral("允许压损: 'x1' is not a valid floating point value"));
+        QCOMPARE(LabelText("SizingVerdict"), QStringLiteral("输入允许压损，即可选出最小合适口径"));
+        QVERIFY(m_messageBoxes.Shown.empty());
+    }
+
+    // A change while the page shows (here by the program, as opening a case does) shows at once.
+    void ChangesWhileThePageShowsAreFollowed()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        ClickTab(1);
+        m_shown->Edit("Edit4").setText(QStringLiteral("20"));
+        QTRY_COMPARE(LabelText("SizingEntry1"), QStringLiteral("20 t/h"));
+        QCOMPARE(Cell(6, 1), QString::fromStdString(
+                                 test::RunCli({"calc", "--caliber", "25", "--density", "998.2",
+                                               "--flow", "20", "--dynamic", "1.005"})
+                                     .Out)
+                                 .trimmed());
+    }
+
+    void PickAgreesWithTheCommandLine_data()
+    {
+        QTest::addColumn<TMedium>("medium");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("water") << TMedium{"998.2", "10", "1.005"} << "40";
+        QTest::newRow("light oil") << TMedium{"850", "12", "20"} << "100";
+        QTest::newRow("viscous") << TMedium{"1260", "5", "1500"} << "250";
+        QTest::newRow("kinematic") << TMedium{"900", "30", "46", true} << "50";
+        QTest::newRow("none fits") << TMedium{"998.2", "10", "1.005"} << "0.5";
+        QTest::newRow("negative density") << TMedium{"-998.2", "10", "1.005"} << "100";
+    }
+    void PickAgreesWithTheCommandLine()
+    {
+        QFETCH(TMedium, medium);
+        QFETCH(QString, limit);
+        EnterMedium(medium);
+        ClickTab(1);
+        SetLimit(limit);
+
+        const test::TCliRun run = test::RunCli(
+            {"table", "--density", medium.Density.toStdString(), "--flow",
+             medium.Flow.toStdString(), medium.Kinematic ? "--kinematic" : "--dynamic",
+             medium.Viscosity.toStdString(), "--max-loss", limit.toStdString(), "--format", "csv"});
+        const QStringList lines = QString::fromStdString(run.Out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 13);
+        int expected = -1;
+        for (int row = 0; row < 12; ++row) {
+            const QStringList cells = lines[row + 1].split(u',');
+            QCOMPARE(Cell(row, 1), cells[1]); // every loss as the command line shows it
+            if (cells.last() == QStringLiteral("true"))
+                expected = row;
+        }
+        QCOMPARE(HighlightedRow(), expected);
+        QCOMPARE(Page().Study().Table.Smallest.value_or(-1), expected);
+        QCOMPARE(LabelText("SizingVerdict").startsWith(QStringLiteral("没有合适的口径")),
+                 expected < 0);
+        QVERIFY(m_messageBoxes.Shown.empty()); // the negative density's reports stay off screen
+    }
+
+    void DoubleClickSelectsTheCaliberOnTheCalculatorPage()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        ClickTab(1);
+        const QRect row40 = Table().visualItemRect(Table().item(8, 2));
+        // As a window system delivers a double click: press, release, double click, release.
+        QWidget* viewport = Table().viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row40.center());
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, row40.center());
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, row40.center());
+        QCOMPARE(Notebook().currentIndex(), 0);
+        QCOMPARE(m_shown->List("ComboBox6").ItemIndex(), 8);
+        QCOMPARE(m_shown->List("ComboBox6").currentText(), QStringLiteral("40"));
+        QTest::mouseClick(&m_shown->Control<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("15.523"));
+    }
+
+    void ExportedCsvIsTheCommandLinesBytes_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<TMedium>("typed");
+        QTest::newRow("point") << QLocale(QLocale::English) << TMedium{"850", "12", "20"};
+        QTest::newRow("comma") << QLocale(QLocale::German) << TMedium{"850", "12,0", "20,0"};
+    }
+    void ExportedCsvIsTheCommandLinesBytes()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(TMedium, typed);
+        m_shown->Form.setLocale(locale);
+        EnterMedium(typed);
+        ClickTab(1);
+        SetLimit(QStringLiteral("100"));
+        m_dialogs.Answer = m_files.filePath(QStringLiteral("table"));
+        Click("SizingSaveCsv");
+        QCOMPARE(m_dialogs.Asked, 1);
+        const QString written = m_dialogs.Answer + QStringLiteral(".csv");
+        const test::TCliRun run =
+            test::RunCli({"table", "--density", "850", "--flow", "12.0", "--dynamic", "20.0",
+                          "--max-loss", "100", "--format", "csv"});
+        QCOMPARE(fileBytes(written), QByteArray::fromStdString(run.Out));
+        QCOMPARE(LabelText("SizingStatus"), QStringLiteral("已保存: ") + written);
+    }
+
+    void SavingIntoAMissingFolderSaysSoOnThePage()
+    {
+        EnterMedium({"850", "12", "20"});
+        ClickTab(1);
+        m_dialogs.Answer = m_files.filePath(QStringLiteral("missing/table.csv"));
+        Click("SizingSaveCsv");
+        QVERIFY(LabelText("SizingStatus").startsWith(QStringLiteral("未能保存: ")));
+        QVERIFY(!QFile::exists(m_dialogs.Answer));
+        QVERIFY(m_messageBoxes.Shown.empty());
+    }
+
+    void CopyPutsTheTableAsTabSeparatedColumns()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        ClickTab(1);
+        Click("SizingCopy");
+        const QStringList lines =
+            QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines[0].split(u'\t').size(), 6);
+        QCOMPARE(lines[7], QStringLiteral("25 mm\t38.655\t0.0893 – 62.8\t是\t是\t最小合适"));
+    }
+
+    void ChartMarksTheOperatingPointWhereTheFlowIs()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        ClickTab(1);
+        auto& view = m_shown->Control<TChartView>("SizingChart");
+        QCOMPARE(view.Chart().Lines.size(), size_t(3)); // 20, 25 and 32 mm
+        // A pixel of the marker's own colour within two pixels of where the point belongs.
+        const auto markerAt = [](const QImage& image, const TChart& chart, double flow,
+                                 double loss) {
+            const QPoint centre = TChartFrame(chart).ToPixel(flow, loss).toPoint();
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (image.pixel(centre + QPoint(dx, dy)) == QColor(MarkColour).rgb())
+                        return true;
+            return false;
+        };
+        // 20 mm: its point lies apart from those of 25 and 32 mm.
+        const double loss20 = Page().Study().Table.Rows[5].Value;
+        QImage image = view.grab().toImage();
+        QVERIFY(markerAt(image, view.Chart(), 10, loss20));
+        QVERIFY(!markerAt(image, view.Chart(), 12, loss20 * 1.44)); // not where 12 t/h would be
+
+        // Saved as a file, the marker is where the flow is in the file's own frame.
+        m_dialogs.Answer = m_files.filePath(QStringLiteral("chart.png"));
+        Click("SizingSavePng");
+        const QImage file(m_dialogs.Answer);
+        QCOMPARE(file.size(), QSize(960, 600));
+        TChart full = view.Chart();
+        full.Width = 960;
+        full.Height = 600;
+        QVERIFY(markerAt(file, full, 10, loss20));
+
+        // Hovering names the flow and loss under the pointer.
+        const QPoint over = TChartFrame(view.Chart()).ToPixel(10, loss20).toPoint();
+        QTest::mouseMove(&m_shown->Control("SizingChart"), over);
+        QTRY_VERIFY(LabelText("SizingHover").startsWith(QStringLiteral("流量 9.9")) ||
+                    LabelText("SizingHover").startsWith(QStringLiteral("流量 10")));
+    }
+
+    void TickedCalibersJoinTheChart()
+    {
+        EnterMedium({"998.2", "10", "1.005"});
+        ClickTab(1);
+        QTableWidgetItem* caliber100 = Table().item(11, 0);
+        const QRect box = Table().visualItemRect(caliber100);
+        QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(box.left() + 10, box.center().y()));
+        QCOMPARE(caliber100->checkState(), Qt::Checked);
+        const auto& view = m_shown->Control<TChartView>("SizingChart");
+        QCOMPARE(view.Chart().Lines.size(), size_t(4));
+        QCOMPARE(view.Chart().Lines.back().Label, std::string("100 mm"));
+    }
+};
+
+} // namespace pl
+
+PL_RECORDED_APPLICATION_MAIN(pl::SizingPageTest)
+#include "sizing_page_test.moc"

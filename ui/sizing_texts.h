@@ -1,0 +1,74 @@
+// Every text of the sizing page, in one place for translating: captions, column titles, the
+// words that mark rows, the verdict, the chart's texts, the buttons, the file dialogs and the
+// page's notes. Unit labels come from the catalogues, as the lists show them.
+#pragma once
+
+#include "sizing/medium_check.h"
+
+#include <QString>
+
+namespace pl::SizingText {
+
+QString PageTitle();
+
+// The captions of the medium's entries as the page repeats them, and of the limit.
+QString EntryCaption(TMediumEntry entry, bool kinematic);
+QString LimitCaption();
+// "介质密度: 'abc' is not a valid floating point value".
+QString Fault(const QString& caption, const QString& message);
+// An entry whose unit list selects nothing.
+QString UnitNotSelected(TMediumEntry entry);
+
+enum class TColumn { Caliber, Loss, Range, InRange, WithinLimit, Status, Count };
+QString ColumnTitle(TColumn column, const QString& pressureUnit, const QString& flowUnit);
+QString Caliber(const QString& label); // "25 mm"
+QString Yes();
+QString No();
+QString NoLimit(); // in the limit column when no limit is given
+
+// A range's ends in the flow unit: "0.0893 – 62.8", "0 起" (no upper end), "无" (never rises).
+QString Range(const QString& lower, const QString& upper);
+QString RangeFrom(const QString& lower);
+QString NoRange();
+
+// The word that marks a row, beside its colour.
+enum class TRowMark { Smallest, Fits, OutsideRange, OverLimit, NegativeLoss, Failed, Plain };
+QString RowMark(TRowMark mark);
+
+QString Smallest(const QString& caliber, const QString& limit, const QString& unit);
+QString NoneFits(const QString& limit, const QString& unit);
+QString NoLimitGiven();
+QString MediumFaulty();
+
+// The chart.
+QString ChartTitle();
+QString ChartFileTitle(const QString& medium);
+QString FlowAxis(const QString& unit);
+QString LossAxis(const QString& unit);
+QString RangeEnds();
+QString OperatingPoint();
+QString AllowedLoss(const QString& limit, const QString& unit);
+QString Hover(const QString& flow, const QString& flowUnit, const QString& loss,
+              const QString& lossUnit);
+// "介质密度 998.2 kg/m3，动力粘度 1.005 mPa·s，流量 10 t/h".
+QString Medium(const QString& density, const QString& densityUnit, bool kinematic,
+               const QString& viscosity, const QString& viscosityUnit, const QString& flow,
+               const QString& flowUnit);
+
+// Buttons, dialogs and what became of an export.
+QString SavePng();
+QString SaveSvg();
+QString SaveCsv();
+QString Copy();
+QString SaveChartCaption();
+QString SaveTableCaption();
+QString PngFilter();
+QString SvgFilter();
+QString CsvFilter();
+QString Saved(const QString& path);
+QString NotSaved(const QString& reason);
+QString Copied();
+QString ChartFileName(); // suggested in the save dialog
+QString TableFileName();
+
+} // namespace pl::SizingText
