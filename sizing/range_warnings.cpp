@@ -49,11 +49,13 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
     if (!range) {
         warnings.push_back(joined({caliber, " does not rise at any flow"}));
     } else if (r < range->Lower) {
-        const std::string lower = ShortNumber(FlowInUnit(range->Lower, input.FlowPos));
+        const std::string lower = WithSeparator(
+            ShortNumber(FlowInUnit(range->Lower, input.FlowPos)), '.', decimalSeparator);
         warnings.push_back(joined(
             {flow, " is below ", caliber, "'s increasing range (from ", lower, " ", unit, ")"}));
     } else if (r > range->Upper) {
-        const std::string upper = ShortNumber(FlowInUnit(range->Upper, input.FlowPos));
+        const std::string upper = WithSeparator(
+            ShortNumber(FlowInUnit(range->Upper, input.FlowPos)), '.', decimalSeparator);
         warnings.push_back(joined(
             {flow, " is beyond ", caliber, "'s increasing range (up to ", upper, " ", unit, ")"}));
     }

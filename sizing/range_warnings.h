@@ -13,7 +13,7 @@
 namespace pl {
 
 // For a calculation of input (read with decimalSeparator) that showed resultText; empty when there
-// is nothing to note.
+// is nothing to note. Numbers are written with decimalSeparator.
 // Flows are stated in the input's flow unit, e.g. "12 t/h is beyond the 6 mm curve's increasing
 // range (up to 5.25 t/h)".
 std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view resultText,

@@ -298,6 +298,22 @@ private slots:
         QCOMPARE(m_messageBoxes.Shown.front().Text,
                  QStringLiteral("'998,2' is not a valid floating point value."));
     }
+
+    // The notes on the result read the flow as the calculation did, with the locale's comma.
+    void RangeNotesFollowTheWindowsLocale()
+    {
+        m_shown->Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        Type("Edit1", "998,2");
+        Type("Edit4", "12,5");
+        Type("Edit2", "1,005");
+        m_shown->List("ComboBox6").SetItemIndex(2); // 6 mm
+        ClickCalculate();
+        QVERIFY(m_messageBoxes.Shown.empty());
+        const QStringList tip = m_shown->Edit("Edit5").toolTip().split(u'\n');
+        QCOMPARE(tip.size(), 3);
+        QCOMPARE(tip[1], QStringLiteral("12,5 t/h is beyond the 6 mm curve's increasing range (up "
+                                        "to 5,25 t/h)"));
+    }
 };
 
 } // namespace pl
