@@ -74,7 +74,11 @@ Example:
 
 std::string_view VersionText()
 {
-    return "pressure-loss-cli " PL_VERSION "\n";
+    return "pressure-loss-cli " PL_VERSION "\n"
+           "Copyright (c) 2026 The pressure-loss developers\n"
+           "Licence: MIT, see /usr/share/doc/pressure-loss/copyright.\n"
+           "This is free software: you may use, change and pass it on. It comes with no\n"
+           "warranty.\n";
 }
 
 } // namespace pl

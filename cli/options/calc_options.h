@@ -2,6 +2,8 @@
 // exactly, for the calculation's own number rules.
 #pragma once
 
+#include "cli/options/option_spec.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,12 +40,13 @@ struct TCommandOptions {
     std::vector<TOwnOption> Own; // in the order given; an own option may be repeated
 };
 
-// The options of a command built on calc's: every calc option but those in withoutCalc, and
-// its own options. Same rules as ParseCalcOptions, without the check that calc's are complete.
+// The calc options, in the order usage texts list them.
+std::vector<TOptionSpec> CalcOptionSpecs();
+
+// The options of a command: the calc options it shares and its own (a flag's value is empty).
+// Same rules as ParseCalcOptions, without the check that calc's are complete.
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                    std::string_view command,
-                                    std::span<const std::string_view> withoutCalc,
-                                    std::span<const std::string_view> own);
+                                    const TCommandSpec& command);
 
 // The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
 // each unit with its value. Throws TUsageError naming what is missing.

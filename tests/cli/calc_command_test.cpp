@@ -207,7 +207,10 @@ TEST(CalcCommandTest, HelpAndVersionGoToStandardOutput)
     }
     const TCliRun version = RunCli({"--version"});
     EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_TRUE(version.Out.starts_with("pressure-loss-cli ")) << version.Out;
+    EXPECT_TRUE(version.Out.starts_with("pressure-loss-cli 1.1.0\n"
+                                        "Copyright (c) 2026 The pressure-loss developers\n"
+                                        "Licence: MIT"))
+        << version.Out;
     EXPECT_EQ(version.Out.back(), '\n');
 }
 
