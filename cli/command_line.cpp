@@ -2,6 +2,7 @@
 
 #include "cli/commands/batch_command.h"
 #include "cli/commands/calc_command.h"
+#include "cli/commands/command_table.h"
 #include "cli/commands/curve_command.h"
 #include "cli/commands/table_command.h"
 #include "cli/commands/units_command.h"
@@ -70,8 +71,8 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
     }
     const TChoices choices;
     if (command == "calc") {
-        const TCalcOptions options = ParseCalcOptions(rest);
-        if (options.Help) {
+        const TCommandOptions options = ParseCalcOptions(rest, CommandSpec("calc"));
+        if (options.Calc.Help) {
             Print(output, UsageText());
             return ExitSuccess;
         }

@@ -9,7 +9,7 @@ std::string_view UsageText()
                          --flow VALUE [--flow-unit UNIT]
                          (--dynamic VALUE [--dynamic-unit UNIT] |
                           --kinematic VALUE [--kinematic-unit UNIT])
-                         [--pressure-unit UNIT]
+                         [--pressure-unit UNIT] [--format text|json]
   pressure-loss-cli batch [--range-warnings] [FILE|-]
   pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
                           [--format text|csv|json]
@@ -27,6 +27,10 @@ calc    prints the pressure loss with three decimals ("." as the decimal
         separator) and exits 0. Values are read exactly as given: blanks
         (spaces) before and after a number are allowed, nothing else.
         Defaults: kg/m3, t/h, mPa·s, mm2/s, kPa. "--name=VALUE" works too.
+        --format json prints one JSON object on one line instead: the
+        inputs as given, the result, the warnings, the range warnings and
+        the error (null where there is none); nothing goes to standard
+        error but usage errors. Bytes that are not UTF-8 show as \ufffd.
 batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         with a header row naming the columns caliber, density, density_unit,
         flow, flow_unit, viscosity_mode (dynamic or kinematic), viscosity,

@@ -11,12 +11,16 @@ namespace pl {
 
 namespace {
 
+constexpr std::array<std::string_view, 2> CalcFormats{"text", "json"};
 constexpr std::array<std::string_view, 3> TableFormats{"text", "csv", "json"};
 constexpr std::array<std::string_view, 1> CurveFormats{"csv"};
 
 constexpr std::array<std::string_view, 1> TableWithoutCalc{"--caliber"};
 constexpr std::array<std::string_view, 2> CurveWithoutCalc{"--caliber", "--flow"};
 
+constexpr std::array<TOptionSpec, 1> CalcOwn{
+    WordOption("--format", CalcFormats),
+};
 constexpr std::array<TOptionSpec, 1> BatchOwn{
     FlagOption("--range-warnings"),
 };
@@ -37,7 +41,7 @@ constexpr std::array<TOptionSpec, 7> CurveOwn{
 constexpr std::array<std::string_view, 2> ProgramOnlyOptions{"--help", "--version"};
 
 constexpr std::array<TCommandSpec, 5> Commands{{
-    {"calc", true, {}, {}, false},
+    {"calc", true, {}, CalcOwn, false},
     {"batch", false, {}, BatchOwn, true},
     {"table", true, TableWithoutCalc, TableOwn, false},
     {"curve", true, CurveWithoutCalc, CurveOwn, false},

@@ -131,14 +131,13 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
     return options;
 }
 
-TCalcOptions ParseCalcOptions(std::span<const std::string_view> args)
+TCommandOptions ParseCalcOptions(std::span<const std::string_view> args, const TCommandSpec& calc)
 {
-    const TCalcOptions options =
-        ParseCommandOptions(args, TCommandSpec{"calc", true, {}, {}, false}).Calc;
-    if (options.Help)
+    const TCommandOptions options = ParseCommandOptions(args, calc);
+    if (options.Calc.Help)
         return options;
-    Require(options.Caliber, "--caliber MM", "calc");
-    CheckMediumOptions(options, "calc", true);
+    Require(options.Calc.Caliber, "--caliber MM", "calc");
+    CheckMediumOptions(options.Calc, "calc", true);
     return options;
 }
 

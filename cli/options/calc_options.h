@@ -25,10 +25,6 @@ struct TCalcOptions {
     std::optional<std::string_view> PressureUnit;
 };
 
-// Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
-// Throws TUsageError for an unknown, repeated, missing or contradictory option.
-TCalcOptions ParseCalcOptions(std::span<const std::string_view> args);
-
 // An option of a command's own, beyond those it shares with calc.
 struct TOwnOption {
     std::string_view Name;
@@ -44,9 +40,14 @@ struct TCommandOptions {
 std::vector<TOptionSpec> CalcOptionSpecs();
 
 // The options of a command: the calc options it shares and its own (a flag's value is empty).
-// Same rules as ParseCalcOptions, without the check that calc's are complete.
+// Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
+// Throws TUsageError for an unknown or repeated option, or one without its value.
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
                                     const TCommandSpec& command);
+
+// The options of calc, complete: a caliber and the medium. Throws TUsageError as
+// ParseCommandOptions does, and for an option that is missing or contradicts another.
+TCommandOptions ParseCalcOptions(std::span<const std::string_view> args, const TCommandSpec& calc);
 
 // The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
 // each unit with its value. Throws TUsageError naming what is missing.
