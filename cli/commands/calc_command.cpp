@@ -99,6 +99,7 @@ int RunCalc(const TCommandOptions& commandOptions, std::FILE* output, std::FILE*
         OptionChoice("--format", SingleOption(commandOptions, "--format").value_or("text"),
                      OwnOption(CommandSpec("calc"), "--format").Words);
     const TCalcOptions& options = commandOptions.Calc;
+    CheckCalcOptions(options);
     const TLabeledInput labeled = CheckedInput(options, choices);
     if (format == "json")
         return RunCalcJson(options, labeled, output, choices);

@@ -15,7 +15,8 @@ namespace pl {
 // entry. A caliber or flow not given stays empty.
 TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices);
 
-// Throws TUsageError for a label that names no entry; returns the exit status. A flow outside the
+// Throws TUsageError for missing or contradicting options and for a label that names no entry;
+// returns the exit status. A flow outside the
 // curve's increasing range, or a negative loss, is noted on diagnostics; the result stands.
 int RunCalc(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
             const TChoices& choices);

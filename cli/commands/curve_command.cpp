@@ -110,10 +110,9 @@ bool reportLines(const TLossCurves& curves, std::FILE* diagnostics)
 
 } // namespace
 
-int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+int RunCurve(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices)
 {
-    const TCommandOptions options = ParseCommandOptions(args, CommandSpec("curve"));
     CheckMediumOptions(options.Calc, "curve", false);
     const std::vector<int> positions = calibers(options, choices);
     const std::optional<std::string_view> outputPath = SingleOption(options, "--output");

@@ -30,10 +30,9 @@ TTableFormat tableFormat(const TCommandOptions& options)
 
 } // namespace
 
-int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+int RunTable(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices)
 {
-    const TCommandOptions options = ParseCommandOptions(args, CommandSpec("table"));
     CheckMediumOptions(options.Calc, "table", true);
     const TTableFormat format = tableFormat(options);
     const std::optional<std::string_view> maxLossText = SingleOption(options, "--max-loss");

@@ -41,6 +41,17 @@ const TOption* FindCalcOption(std::string_view name, const TCommandSpec& command
     return nullptr;
 }
 
+// What follows "--" is no option, whatever it looks like.
+void AddOperands(TCommandOptions& options, std::span<const std::string_view> operands,
+                 const TCommandSpec& command)
+{
+    if (!command.TakesFile && !operands.empty())
+        throw TUsageError(std::string(command.Name) +
+                          " takes no arguments besides its options, not '" +
+                          std::string(operands.front()) + "'");
+    options.Operands.insert(options.Operands.end(), operands.begin(), operands.end());
+}
+
 const TOptionSpec* FindOwnOption(std::string_view name, const TCommandSpec& command)
 {
     for (const TOptionSpec& option : command.Own)
@@ -93,15 +104,28 @@ std::vector<TOptionSpec> CalcOptionSpecs()
     return specs;
 }
 
+bool IsHelpOption(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
                                     const TCommandSpec& command)
 {
     TCommandOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
-            options.Calc.Help = true;
+        if (IsHelpOption(arg)) {
+            options.Help = true;
             return options;
+        }
+        if (arg == "--") {
+            AddOperands(options, args.subspan(i + 1), command);
+            return options;
+        }
+        if (command.TakesFile && (arg == "-" || !arg.starts_with("-"))) {
+            options.Operands.push_back(arg);
+            continue;
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
@@ -131,14 +155,10 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
     return options;
 }
 
-TCommandOptions ParseCalcOptions(std::span<const std::string_view> args, const TCommandSpec& calc)
+void CheckCalcOptions(const TCalcOptions& options)
 {
-    const TCommandOptions options = ParseCommandOptions(args, calc);
-    if (options.Calc.Help)
-        return options;
-    Require(options.Calc.Caliber, "--caliber MM", "calc");
-    CheckMediumOptions(options.Calc, "calc", true);
-    return options;
+    Require(options.Caliber, "--caliber MM", "calc");
+    CheckMediumOptions(options, "calc", true);
 }
 
 } // namespace pl

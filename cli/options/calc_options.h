@@ -12,7 +12,6 @@
 namespace pl {
 
 struct TCalcOptions {
-    bool Help = false;
     std::optional<std::string_view> Caliber;
     std::optional<std::string_view> Density;
     std::optional<std::string_view> DensityUnit;
@@ -32,22 +31,29 @@ struct TOwnOption {
 };
 
 struct TCommandOptions {
-    TCalcOptions Calc;           // the calc options the command shares (Calc.Help for --help)
-    std::vector<TOwnOption> Own; // in the order given; an own option may be repeated
+    bool Help = false;                      // -h or --help: the rest is not read
+    TCalcOptions Calc;                      // the calc options the command shares
+    std::vector<TOwnOption> Own;            // in the order given; an own option may be repeated
+    std::vector<std::string_view> Operands; // the file arguments, of a command that takes them
 };
+
+// "-h" or "--help".
+bool IsHelpOption(std::string_view arg);
 
 // The calc options, in the order usage texts list them.
 std::vector<TOptionSpec> CalcOptionSpecs();
 
 // The options of a command: the calc options it shares and its own (a flag's value is empty).
 // Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
-// Throws TUsageError for an unknown or repeated option, or one without its value.
+// "--" ends the options: what follows is an operand even if it begins with "-". Throws
+// TUsageError for an unknown or repeated option, one without its value, or an operand for a
+// command that takes none.
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
                                     const TCommandSpec& command);
 
-// The options of calc, complete: a caliber and the medium. Throws TUsageError as
-// ParseCommandOptions does, and for an option that is missing or contradicts another.
-TCommandOptions ParseCalcOptions(std::span<const std::string_view> args, const TCommandSpec& calc);
+// The options of calc complete: a caliber and the medium. Throws TUsageError naming what is
+// missing or contradicts another option.
+void CheckCalcOptions(const TCalcOptions& options);
 
 // The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
 // each unit with its value. Throws TUsageError naming what is missing.

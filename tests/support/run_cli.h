@@ -17,6 +17,9 @@ struct TCliRun {
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = {},
                const std::string& outputPath = {});
 
+// Where the real pressure-loss-cli is.
+std::string CliPath();
+
 // The program at path (not looked up in PATH), with the same collection as RunCli.
 TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
                    const std::string& input = {}, const std::string& outputPath = {});

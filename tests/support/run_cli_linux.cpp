@@ -28,10 +28,15 @@ std::string ReadAll(const std::string& path)
 
 } // namespace
 
+std::string CliPath()
+{
+    return PL_CLI_PATH;
+}
+
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
                const std::string& outputPath)
 {
-    return RunProgram(PL_CLI_PATH, args, input, outputPath);
+    return RunProgram(CliPath(), args, input, outputPath);
 }
 
 TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
