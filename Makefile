@@ -3,7 +3,7 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench package fuzz format windows clean
+.PHONY: deps configure build test run bench package install fuzz format windows clean
 
 deps:
 	@scripts/install-deps
@@ -26,8 +26,14 @@ bench: build
 	@bench/sizing_commands build/cli/pressure-loss-cli
 	@bench/startup build
 
+# The Debian package, checked by lintian: any error or warning fails the build.
 package: build
 	@cd build && cpack -G DEB
+	@lintian --fail-on error,warning build/$$(cat build/package-file)
+
+# Installs that package with apt (its dependencies too), through sudo when not run as root.
+install: package
+	@scripts/install-package
 
 # The Windows build: cross-built with MinGW-w64 against Qt built once into a cache outside the
 # tree, tested under Wine; writes build-windows/pressure-loss-VERSION-win64.zip and -setup.exe.

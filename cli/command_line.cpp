@@ -2,15 +2,18 @@
 
 #include "cli/commands/batch_command.h"
 #include "cli/commands/calc_command.h"
+#include "cli/commands/command_table.h"
 #include "cli/commands/curve_command.h"
 #include "cli/commands/table_command.h"
 #include "cli/commands/units_command.h"
 #include "cli/exit_status.h"
 #include "cli/options/calc_options.h"
 #include "cli/options/choices.h"
+#include "cli/options/own_options.h"
 #include "cli/usage_text.h"
+#include "sizing/text_list.h"
 
-#include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 
@@ -18,81 +21,91 @@ namespace pl {
 
 namespace {
 
-constexpr std::string_view ValidCommands =
-    "(valid: calc, batch, table, curve, units, --help, --version)";
+using TCommandRunner = int (*)(const TCommandOptions&, std::FILE*, std::FILE*, const TChoices&);
+
+struct TCommand {
+    std::string_view Name;
+    TCommandRunner Run;
+};
+
+int RunBatchCommand(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
+                    const TChoices& choices)
+{
+    if (options.Operands.size() > 1)
+        throw TUsageError("batch takes at most one input file");
+    const bool rangeWarnings = !RepeatedOption(options, "--range-warnings").empty();
+    return RunBatch(options.Operands.empty() ? "-" : options.Operands.front(), rangeWarnings,
+                    output, diagnostics, choices);
+}
+
+int RunUnitsCommand(const TCommandOptions&, std::FILE* output, std::FILE*, const TChoices& choices)
+{
+    PrintUnits(output, choices);
+    return ExitSuccess;
+}
+
+constexpr std::array<TCommand, 5> Runners{{
+    {"calc", RunCalc},
+    {"batch", RunBatchCommand},
+    {"table", RunTable},
+    {"curve", RunCurve},
+    {"units", RunUnitsCommand},
+}};
+
+std::string ValidCommands()
+{
+    std::string list;
+    for (const TCommandSpec& command : CommandSpecs())
+        AppendListed(list, command.Name, ", ");
+    for (const std::string_view option : ProgramOptions())
+        AppendListed(list, option, ", ");
+    return "(valid: " + list + ")";
+}
+
+const TCommand& FindCommand(std::string_view name)
+{
+    for (const TCommand& command : Runners)
+        if (command.Name == name)
+            return command;
+    throw TUsageError("unknown command '" + std::string(name) + "' " + ValidCommands());
+}
 
 void Print(std::FILE* output, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), output);
 }
 
-struct TBatchArgs {
-    std::string_view Input = "-";
-    bool RangeWarnings = false;
-};
-
-TBatchArgs BatchArgs(std::span<const std::string_view> args)
+// --help alone, or --help COMMAND for that command's usage.
+int PrintHelp(std::span<const std::string_view> rest, std::FILE* output)
 {
-    TBatchArgs batch;
-    bool inputGiven = false;
-    for (const std::string_view arg : args) {
-        if (arg == "--range-warnings") {
-            batch.RangeWarnings = true;
-            continue;
-        }
-        if (arg.starts_with("-") && arg != "-")
-            throw TUsageError("unknown option '" + std::string(arg) +
-                              "' for batch (valid: --range-warnings, --help)");
-        if (inputGiven)
-            throw TUsageError("batch takes at most one input file");
-        batch.Input = arg;
-        inputGiven = true;
-    }
-    return batch;
+    if (rest.size() > 1)
+        throw TUsageError("--help takes at most one command");
+    Print(output, rest.empty() ? UsageText() : CommandUsageText(FindCommand(rest[0]).Name));
+    return ExitSuccess;
 }
 
 int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics)
 {
     if (args.empty())
-        throw TUsageError("a command is needed " + std::string(ValidCommands));
-    const std::string_view command = args[0];
+        throw TUsageError("a command is needed " + ValidCommands());
+    const std::string_view first = args[0];
     const std::span<const std::string_view> rest = args.subspan(1);
-    const bool wantsHelp =
-        command == "--help" ||
-        (command != "calc" && std::find(rest.begin(), rest.end(), "--help") != rest.end());
-    if (wantsHelp) {
-        Print(output, UsageText());
-        return ExitSuccess;
-    }
-    if (command == "--version") {
+    if (IsHelpOption(first))
+        return PrintHelp(rest, output);
+    if (first == "--version" || first == "-V") {
+        if (!rest.empty())
+            throw TUsageError(std::string(first) + " takes no arguments");
         Print(output, VersionText());
         return ExitSuccess;
     }
-    const TChoices choices;
-    if (command == "calc") {
-        const TCalcOptions options = ParseCalcOptions(rest);
-        if (options.Help) {
-            Print(output, UsageText());
-            return ExitSuccess;
-        }
-        return RunCalc(options, output, diagnostics, choices);
-    }
-    if (command == "batch") {
-        const TBatchArgs batch = BatchArgs(rest);
-        return RunBatch(batch.Input, batch.RangeWarnings, output, diagnostics, choices);
-    }
-    if (command == "table")
-        return RunTable(rest, output, diagnostics, choices);
-    if (command == "curve")
-        return RunCurve(rest, output, diagnostics, choices);
-    if (command == "units") {
-        if (!rest.empty())
-            throw TUsageError("units takes no arguments");
-        PrintUnits(output, choices);
+    const TCommand& command = FindCommand(first);
+    const TCommandOptions options = ParseCommandOptions(rest, CommandSpec(command.Name));
+    if (options.Help) {
+        Print(output, CommandUsageText(command.Name));
         return ExitSuccess;
     }
-    throw TUsageError("unknown command '" + std::string(command) + "' " +
-                      std::string(ValidCommands));
+    const TChoices choices;
+    return command.Run(options, output, diagnostics, choices);
 }
 
 } // namespace

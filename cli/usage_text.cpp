@@ -1,33 +1,43 @@
 #include "cli/usage_text.h"
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 namespace pl {
 
-std::string_view UsageText()
-{
-    return R"(Usage:
-  pressure-loss-cli calc --caliber MM --density VALUE [--density-unit UNIT]
+namespace {
+
+// The notes a command's usage carries besides its own description.
+enum TNotes : unsigned { NoNotes = 0, RangeNote = 1, UnitsNote = 2, PowNote = 4 };
+
+struct TCommandUsage {
+    std::string_view Name;
+    std::string_view Synopsis;    // lines of "Usage:", indented by two
+    std::string_view Description; // the command's name, then what it does, in two columns
+    unsigned Notes;
+};
+
+constexpr std::array<TCommandUsage, 5> Commands{{
+    {"calc", R"(  pressure-loss-cli calc --caliber MM --density VALUE [--density-unit UNIT]
                          --flow VALUE [--flow-unit UNIT]
                          (--dynamic VALUE [--dynamic-unit UNIT] |
                           --kinematic VALUE [--kinematic-unit UNIT])
-                         [--pressure-unit UNIT]
-  pressure-loss-cli batch [--range-warnings] [FILE|-]
-  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
-                          [--format text|csv|json]
-  pressure-loss-cli curve --caliber MM [--caliber MM ...] CALC-OPTIONS-BUT-FLOW
-                          [--flow-max VALUE] [--points N] [--format csv]
-                          [--output FILE.svg|FILE.png] [--width PIXELS]
-                          [--height PIXELS]
-  pressure-loss-cli units
-  pressure-loss-cli --help | --version
-
-Calculates the pressure loss across a mass flow meter of the given caliber
-for a medium of the given density and viscosity at the given mass flow.
-
-calc    prints the pressure loss with three decimals ("." as the decimal
+                         [--pressure-unit UNIT] [--format text|json]
+)",
+     R"(calc    prints the pressure loss with three decimals ("." as the decimal
         separator) and exits 0. Values are read exactly as given: blanks
         (spaces) before and after a number are allowed, nothing else.
         Defaults: kg/m3, t/h, mPa·s, mm2/s, kPa. "--name=VALUE" works too.
-batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
+        --format json prints one JSON object on one line instead: the
+        inputs as given, the result, the warnings, the range warnings and
+        the error (null where there is none); nothing goes to standard
+        error but usage errors. Bytes that are not UTF-8 show as \ufffd.
+)",
+     RangeNote | UnitsNote | PowNote},
+    {"batch", R"(  pressure-loss-cli batch [--range-warnings] [--] [FILE|-]
+)",
+     R"(batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         with a header row naming the columns caliber, density, density_unit,
         flow, flow_unit, viscosity_mode (dynamic or kinematic), viscosity,
         viscosity_unit and pressure_unit, in any order, plus any others.
@@ -35,46 +45,136 @@ batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         one row for each input row; an empty unit cell takes the default.
         --range-warnings adds a last column, range_warning, with the notes
         calc gives on standard error about the increasing range.
-table   calculates every caliber (3 to 100 mm) at the flow and medium given,
+)",
+     UnitsNote | PowNote},
+    {"table", R"(  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]
+                          [--format text|csv|json]
+)",
+     R"(table   calculates every caliber (3 to 100 mm) at the flow and medium given,
         one row each: the loss, the power function's reports, the curve's
         increasing range (the flows where the loss grows with the flow) and
         whether the flow lies inside it. --max-loss (in the pressure unit)
         marks the calibers within the limit and names the smallest that
         keeps it inside its increasing range; exit 1 when none does.
-curve   the loss of each --caliber over flows from 0 to --flow-max (in the
+)",
+     UnitsNote | PowNote},
+    {"curve", R"(  pressure-loss-cli curve --caliber MM [--caliber MM ...] CALC-OPTIONS-BUT-FLOW
+                          [--flow-max VALUE] [--points N] [--format csv]
+                          [--output FILE.svg|FILE.png] [--width PIXELS]
+                          [--height PIXELS]
+)",
+     R"(curve   the loss of each --caliber over flows from 0 to --flow-max (in the
         flow unit; default: where the first of the curves stops rising, or
         where one reaches 100 kPa when none stops), at --points flows
         (default 101): CSV on standard output, or with --output a chart
         (SVG or PNG, 960 x 600 pixels unless --width and --height say
         otherwise; add --format csv to get the CSV as well).
-units   lists the calibers and every unit list with positions and labels.
+)",
+     UnitsNote | PowNote},
+    {"units", R"(  pressure-loss-cli units
+)",
+     R"(units   lists the calibers and every unit list with positions and labels.
+)",
+     NoNotes},
+}};
 
-calc notes on standard error when the flow lies outside the curve's
+constexpr std::string_view ProgramSynopsis = R"(  pressure-loss-cli COMMAND -h | --help
+  pressure-loss-cli -h | --help | -V | --version
+)";
+
+constexpr std::string_view Intro =
+    R"(Calculates the pressure loss across a mass flow meter of the given caliber
+for a medium of the given density and viscosity at the given mass flow.
+
+)";
+
+constexpr std::string_view OptionsNote =
+    R"("--" ends the options: what follows is a file name even if it begins with "-".
+)";
+
+constexpr std::string_view RangeNoteText =
+    R"(calc notes on standard error when the flow lies outside the curve's
 increasing range, or the curve gives a negative loss; the result stands.
+)";
 
-Units are matched ignoring trailing blanks and tabs and the case of letters,
+constexpr std::string_view UnitsNoteText =
+    R"(Units are matched ignoring trailing blanks and tabs and the case of letters,
 and "." may stand for "·" (mPa.s for mPa·s); only the case of a milli or mega
 prefix counts (mg/h is not Mg/h, mB is not MB).
+)";
 
-The power function's reports are shown as "warning: pow: DOMAIN error" on
+constexpr std::string_view PowNoteText =
+    R"(The power function's reports are shown as "warning: pow: DOMAIN error" on
 standard error (calc) or in the warnings column (batch); the calculation
 goes on.
+)";
 
-Exit status:
+constexpr std::string_view ExitStatus = R"(Exit status:
   0  the result was calculated (batch: every row)
   1  a calculation error (batch: a row with an error), shown as
      "error: MESSAGE" (batch: in the error column)
   2  a usage error, or batch input that cannot be read (no header row,
      a missing column, malformed quoting: the message names the line)
 
-Example:
+)";
+
+constexpr std::string_view Example = R"(Example:
   pressure-loss-cli calc --caliber 25 --density 998.2 --flow 10 --dynamic 1.005
 )";
+
+const TCommandUsage& FindUsage(std::string_view name)
+{
+    for (const TCommandUsage& usage : Commands)
+        if (usage.Name == name)
+            return usage;
+    throw std::out_of_range("no command '" + std::string(name) + "'");
+}
+
+std::string Notes(unsigned notes)
+{
+    std::string text;
+    for (const auto& [note, noteText] :
+         {std::pair{RangeNote, RangeNoteText}, std::pair{UnitsNote, UnitsNoteText},
+          std::pair{PowNote, PowNoteText}})
+        if ((notes & note) != 0)
+            text += std::string(noteText) + "\n";
+    return text;
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    std::string text = "Usage:\n";
+    unsigned notes = NoNotes;
+    for (const TCommandUsage& usage : Commands) {
+        text += usage.Synopsis;
+        notes |= usage.Notes;
+    }
+    text += std::string(ProgramSynopsis) + "\n" + std::string(Intro);
+    for (const TCommandUsage& usage : Commands)
+        text += usage.Description;
+    text += "\n" + std::string(OptionsNote) + "\n" + Notes(notes) + std::string(ExitStatus) +
+            std::string(Example);
+    return text;
+}
+
+std::string CommandUsageText(std::string_view command)
+{
+    const TCommandUsage& usage = FindUsage(command);
+    return "Usage:\n" + std::string(usage.Synopsis) + "  pressure-loss-cli " +
+           std::string(usage.Name) + " -h | --help\n\n" + std::string(usage.Description) + "\n" +
+           Notes(usage.Notes) + std::string(ExitStatus) +
+           "The other commands: pressure-loss-cli --help\n";
 }
 
 std::string_view VersionText()
 {
-    return "pressure-loss-cli " PL_VERSION "\n";
+    return "pressure-loss-cli " PL_VERSION "\n"
+           "Copyright (c) 2026 The pressure-loss developers\n"
+           "Licence: MIT, see /usr/share/doc/pressure-loss/copyright.\n"
+           "This is free software: you may use, change and pass it on. It comes with no\n"
+           "warranty.\n";
 }
 
 } // namespace pl

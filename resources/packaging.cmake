@@ -1,6 +1,6 @@
-# Installs the programs, the desktop entry and the icon, and describes the Debian package that
-# `make package` builds with CPack. Included at the end of the top-level CMakeLists.txt, once
-# every program target exists.
+# Installs the programs, the desktop entry, the metainfo, the icon and the package's documents,
+# and describes the Debian package that `make package` builds with CPack. Included at the end of
+# the top-level CMakeLists.txt, once every program target exists.
 include(GNUInstallDirs)
 
 if(TARGET pressure-loss-cli)
@@ -8,21 +8,51 @@ if(TARGET pressure-loss-cli)
 endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/pressure-loss.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/com.example.PressureLoss.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/pressure-loss.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/pressure-loss.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 
+# The copyright file in Debian's machine-readable format, with the licence text of LICENSE.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" licence "${licence}")
+string(REGEX REPLACE "\n+$" "" licence "${licence}")
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence "${licence}")
+set(doc_dir ${CMAKE_BINARY_DIR}/package-docs)
+file(WRITE ${doc_dir}/copyright
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: pressure-loss\n\n"
+  "Files: *\n"
+  "Copyright: 2026 The pressure-loss developers\n"
+  "License: Expat\n ${licence}\n")
+add_custom_command(OUTPUT ${doc_dir}/changelog.gz
+  COMMAND gzip -9nc < ${CMAKE_CURRENT_LIST_DIR}/changelog > ${doc_dir}/changelog.gz
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog VERBATIM)
+add_custom_target(package_docs ALL DEPENDS ${doc_dir}/changelog.gz)
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pressure-loss)
 set(CPACK_PACKAGE_VENDOR "Pressure-Loss Team")
 set(CPACK_PACKAGE_CONTACT "Pressure-Loss Team <team@example.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pressure-loss calculator for mass flow meters")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for the pressure loss across mass flow meters")
 set(CPACK_PACKAGE_DESCRIPTION
-  "A desktop calculator (pressure-loss) and a command-line calculator (pressure-loss-cli) for the pressure loss across a mass flow meter.")
+  "A desktop calculator (pressure-loss) and a command-line and batch calculator\n"
+  "(pressure-loss-cli) for the pressure loss across a mass flow meter of one\n"
+  "maker's series, corrected for the medium's density and viscosity.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package's file name, written down for `make install` and the lintian check.
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${architecture}.deb)
+file(WRITE ${CMAKE_BINARY_DIR}/package-file ${CPACK_DEBIAN_FILE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_STRIP_FILES ON)
 # The shared-library dependencies are found by dpkg-shlibdeps; the Chinese captions need the font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")

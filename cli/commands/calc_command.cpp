@@ -1,8 +1,14 @@
 #include "cli/commands/calc_command.h"
 
+#include "calc/report_list.h"
 #include "cli/command_line_separator.h"
+#include "cli/commands/command_table.h"
 #include "cli/exit_status.h"
+#include "cli/options/own_options.h"
+#include "cli/text/result_json.h"
 #include "sizing/range_warnings.h"
+
+#include <array>
 
 namespace pl {
 
@@ -29,6 +35,43 @@ std::string_view CheckedLabel(const TChoiceList& list, std::optional<std::string
     return text;
 }
 
+// The options as given, under the names of batch's columns, so that both describe a calculation
+// alike.
+std::array<TNamedText, 9> InputsAsGiven(const TCalcOptions& options)
+{
+    const bool dynamic = options.Dynamic.has_value();
+    return {{
+        {"caliber", options.Caliber},
+        {"density", options.Density},
+        {"density_unit", options.DensityUnit},
+        {"flow", options.Flow},
+        {"flow_unit", options.FlowUnit},
+        {"viscosity_mode", dynamic ? "dynamic" : "kinematic"},
+        {"viscosity", dynamic ? options.Dynamic : options.Kinematic},
+        {"viscosity_unit", dynamic ? options.DynamicUnit : options.KinematicUnit},
+        {"pressure_unit", options.PressureUnit},
+    }};
+}
+
+// The result, the reports and the notes go into the object rather than onto diagnostics.
+int RunCalcJson(const TCalcOptions& options, const TLabeledInput& labeled, std::FILE* output,
+                const TChoices& choices)
+{
+    std::vector<std::string> warnings;
+    TReportList reports(warnings);
+    TEvaluator evaluator(choices);
+    TEvaluation result;
+    evaluator.Evaluate(labeled, reports, result);
+    const std::vector<std::string> rangeWarnings =
+        result.Failed ? std::vector<std::string>()
+                      : RangeWarnings(evaluator.Input(), result.Text, CommandLineSeparator);
+    const std::array<TNamedText, 9> inputs = InputsAsGiven(options);
+    const std::string line =
+        ResultJsonLine({inputs, result.Failed, result.Text, &warnings, &rangeWarnings});
+    std::fprintf(output, "%s\n", line.c_str());
+    return result.Failed ? ExitFailure : ExitSuccess;
+}
+
 } // namespace
 
 TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices)
@@ -49,10 +92,17 @@ TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices)
     return labeled;
 }
 
-int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics,
+int RunCalc(const TCommandOptions& commandOptions, std::FILE* output, std::FILE* diagnostics,
             const TChoices& choices)
 {
+    const std::string_view format =
+        OptionChoice("--format", SingleOption(commandOptions, "--format").value_or("text"),
+                     OwnOption(CommandSpec("calc"), "--format").Words);
+    const TCalcOptions& options = commandOptions.Calc;
+    CheckCalcOptions(options);
     const TLabeledInput labeled = CheckedInput(options, choices);
+    if (format == "json")
+        return RunCalcJson(options, labeled, output, choices);
     TWarningPrinter warnings(diagnostics);
     TEvaluator evaluator(choices);
     TEvaluation result;

@@ -1,5 +1,6 @@
 // The calc command: one calculation from the command line's options, its result on output and
-// the power function's reports and any error on diagnostics.
+// the power function's reports and any error on diagnostics; or, with --format json, all of that
+// in one JSON object on output.
 #pragma once
 
 #include "cli/options/calc_options.h"
@@ -14,9 +15,10 @@ namespace pl {
 // entry. A caliber or flow not given stays empty.
 TLabeledInput CheckedInput(const TCalcOptions& options, const TChoices& choices);
 
-// Throws TUsageError for a label that names no entry; returns the exit status. A flow outside the
+// Throws TUsageError for missing or contradicting options and for a label that names no entry;
+// returns the exit status. A flow outside the
 // curve's increasing range, or a negative loss, is noted on diagnostics; the result stands.
-int RunCalc(const TCalcOptions& options, std::FILE* output, std::FILE* diagnostics,
+int RunCalc(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
             const TChoices& choices);
 
 } // namespace pl

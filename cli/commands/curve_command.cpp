@@ -5,6 +5,7 @@
 #include "cli/command_line_separator.h"
 #include "cli/commands/calc_command.h"
 #include "cli/commands/chart_loader.h"
+#include "cli/commands/command_table.h"
 #include "cli/exit_status.h"
 #include "cli/options/calc_options.h"
 #include "cli/options/medium_text.h"
@@ -21,10 +22,6 @@ namespace pl {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> WithoutCalc{"--caliber", "--flow"};
-constexpr std::array<std::string_view, 7> Own{"--caliber", "--flow-max", "--points", "--format",
-                                              "--output",  "--width",    "--height"};
-constexpr std::array<std::string_view, 1> Formats{"csv"};
 constexpr int DefaultPoints = 101;
 constexpr int MaxPoints = 100000; // a value per caliber and flow is kept until written
 constexpr int MinPixels = 100;
@@ -113,10 +110,9 @@ bool reportLines(const TLossCurves& curves, std::FILE* diagnostics)
 
 } // namespace
 
-int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+int RunCurve(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices)
 {
-    const TCommandOptions options = ParseCommandOptions(args, "curve", WithoutCalc, Own);
     CheckMediumOptions(options.Calc, "curve", false);
     const std::vector<int> positions = calibers(options, choices);
     const std::optional<std::string_view> outputPath = SingleOption(options, "--output");
@@ -126,7 +122,7 @@ int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FIL
                           std::string(*outputPath) + "'");
     const std::optional<std::string_view> csvFormat = SingleOption(options, "--format");
     if (csvFormat)
-        OptionChoice("--format", *csvFormat, Formats);
+        OptionChoice("--format", *csvFormat, OwnOption(CommandSpec("curve"), "--format").Words);
     const int points = countOption(options, "--points", DefaultPoints, 2, MaxPoints);
     const TChart defaults;
     const int width = countOption(options, "--width", defaults.Width, MinPixels, MaxPixels);

@@ -2,17 +2,17 @@
 // per caliber) or as a chart written to an SVG or PNG file.
 #pragma once
 
+#include "cli/options/calc_options.h"
 #include "cli/options/choices.h"
 
 #include <cstdio>
-#include <span>
 #include <string_view>
 
 namespace pl {
 
-// args after the command name. Throws TUsageError; returns the exit status (1 when a point could
-// not be calculated, or the chart could not be written).
-int RunCurve(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+// options as ParseCommandOptions read them. Throws TUsageError; returns the exit status (1 when a
+// point could not be calculated, or the chart could not be written).
+int RunCurve(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices);
 
 } // namespace pl

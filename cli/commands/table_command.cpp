@@ -2,6 +2,7 @@
 
 #include "cli/command_line_separator.h"
 #include "cli/commands/calc_command.h"
+#include "cli/commands/command_table.h"
 #include "cli/exit_status.h"
 #include "cli/options/calc_options.h"
 #include "cli/options/medium_text.h"
@@ -17,14 +18,11 @@ namespace pl {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> WithoutCalc{"--caliber"};
-constexpr std::array<std::string_view, 2> Own{"--max-loss", "--format"};
-constexpr std::array<std::string_view, 3> Formats{"text", "csv", "json"};
-
 TTableFormat tableFormat(const TCommandOptions& options)
 {
     const std::string_view format =
-        OptionChoice("--format", SingleOption(options, "--format").value_or("text"), Formats);
+        OptionChoice("--format", SingleOption(options, "--format").value_or("text"),
+                     OwnOption(CommandSpec("table"), "--format").Words);
     return format == "csv"    ? TTableFormat::Csv
            : format == "json" ? TTableFormat::Json
                               : TTableFormat::Text;
@@ -32,10 +30,9 @@ TTableFormat tableFormat(const TCommandOptions& options)
 
 } // namespace
 
-int RunTable(std::span<const std::string_view> args, std::FILE* output, std::FILE* diagnostics,
+int RunTable(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices)
 {
-    const TCommandOptions options = ParseCommandOptions(args, "table", WithoutCalc, Own);
     CheckMediumOptions(options.Calc, "table", true);
     const TTableFormat format = tableFormat(options);
     const std::optional<std::string_view> maxLossText = SingleOption(options, "--max-loss");

@@ -12,45 +12,65 @@ namespace pl {
 namespace {
 
 struct TOption {
-    std::string_view Name;
+    TOptionSpec Spec;
     std::optional<std::string_view> TCalcOptions::*Value;
 };
 
 constexpr std::array<TOption, 10> Options{{
-    {"--caliber", &TCalcOptions::Caliber},
-    {"--density", &TCalcOptions::Density},
-    {"--density-unit", &TCalcOptions::DensityUnit},
-    {"--flow", &TCalcOptions::Flow},
-    {"--flow-unit", &TCalcOptions::FlowUnit},
-    {"--dynamic", &TCalcOptions::Dynamic},
-    {"--dynamic-unit", &TCalcOptions::DynamicUnit},
-    {"--kinematic", &TCalcOptions::Kinematic},
-    {"--kinematic-unit", &TCalcOptions::KinematicUnit},
-    {"--pressure-unit", &TCalcOptions::PressureUnit},
+    {LabelOption("--caliber", &TChoices::Caliber), &TCalcOptions::Caliber},
+    {ValueOption("--density"), &TCalcOptions::Density},
+    {LabelOption("--density-unit", &TChoices::Density), &TCalcOptions::DensityUnit},
+    {ValueOption("--flow"), &TCalcOptions::Flow},
+    {LabelOption("--flow-unit", &TChoices::Flow), &TCalcOptions::FlowUnit},
+    {ValueOption("--dynamic"), &TCalcOptions::Dynamic},
+    {LabelOption("--dynamic-unit", &TChoices::Dynamic), &TCalcOptions::DynamicUnit},
+    {ValueOption("--kinematic"), &TCalcOptions::Kinematic},
+    {LabelOption("--kinematic-unit", &TChoices::Kinematic), &TCalcOptions::KinematicUnit},
+    {LabelOption("--pressure-unit", &TChoices::Pressure), &TCalcOptions::PressureUnit},
 }};
 
-const TOption* FindCalcOption(std::string_view name, std::span<const std::string_view> withoutCalc)
+const TOption* FindCalcOption(std::string_view name, const TCommandSpec& command)
 {
-    if (std::find(withoutCalc.begin(), withoutCalc.end(), name) != withoutCalc.end())
+    if (!command.SharesCalcOptions ||
+        std::find(command.WithoutCalc.begin(), command.WithoutCalc.end(), name) !=
+            command.WithoutCalc.end())
         return nullptr;
     for (const TOption& option : Options)
+        if (option.Spec.Name == name)
+            return &option;
+    return nullptr;
+}
+
+// What follows "--" is no option, whatever it looks like.
+void AddOperands(TCommandOptions& options, std::span<const std::string_view> operands,
+                 const TCommandSpec& command)
+{
+    if (!command.TakesFile && !operands.empty())
+        throw TUsageError(std::string(command.Name) +
+                          " takes no arguments besides its options, not '" +
+                          std::string(operands.front()) + "'");
+    options.Operands.insert(options.Operands.end(), operands.begin(), operands.end());
+}
+
+const TOptionSpec* FindOwnOption(std::string_view name, const TCommandSpec& command)
+{
+    for (const TOptionSpec& option : command.Own)
         if (option.Name == name)
             return &option;
     return nullptr;
 }
 
-[[noreturn]] void ThrowUnknown(std::string_view name, std::string_view command,
-                               std::span<const std::string_view> withoutCalc,
-                               std::span<const std::string_view> own)
+[[noreturn]] void ThrowUnknown(std::string_view name, const TCommandSpec& command)
 {
     std::string valid;
     for (const TOption& option : Options)
-        if (FindCalcOption(option.Name, withoutCalc) != nullptr)
-            AppendListed(valid, option.Name, ", ");
-    for (const std::string_view name : own)
-        AppendListed(valid, name, ", ");
-    throw TUsageError("unknown option '" + std::string(name) + "' for " + std::string(command) +
-                      " (valid: " + valid + ", --help)");
+        if (FindCalcOption(option.Spec.Name, command) != nullptr)
+            AppendListed(valid, option.Spec.Name, ", ");
+    for (const TOptionSpec& option : command.Own)
+        AppendListed(valid, option.Name, ", ");
+    AppendListed(valid, "--help", ", ");
+    throw TUsageError("unknown option '" + std::string(name) + "' for " +
+                      std::string(command.Name) + " (valid: " + valid + ")");
 }
 
 void Require(const std::optional<std::string_view>& value, std::string_view name,
@@ -76,34 +96,55 @@ void CheckMediumOptions(const TCalcOptions& options, std::string_view command, b
         throw TUsageError("--kinematic-unit applies only with --kinematic");
 }
 
+std::vector<TOptionSpec> CalcOptionSpecs()
+{
+    std::vector<TOptionSpec> specs;
+    for (const TOption& option : Options)
+        specs.push_back(option.Spec);
+    return specs;
+}
+
+bool IsHelpOption(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                    std::string_view command,
-                                    std::span<const std::string_view> withoutCalc,
-                                    std::span<const std::string_view> own)
+                                    const TCommandSpec& command)
 {
     TCommandOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
-            options.Calc.Help = true;
+        if (IsHelpOption(arg)) {
+            options.Help = true;
             return options;
+        }
+        if (arg == "--") {
+            AddOperands(options, args.subspan(i + 1), command);
+            return options;
+        }
+        if (command.TakesFile && (arg == "-" || !arg.starts_with("-"))) {
+            options.Operands.push_back(arg);
+            continue;
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const TOption* option = FindCalcOption(name, withoutCalc);
-        const bool isOwn =
-            option == nullptr && std::find(own.begin(), own.end(), name) != own.end();
-        if (option == nullptr && !isOwn)
-            ThrowUnknown(name, command, withoutCalc, own);
+        const TOption* option = FindCalcOption(name, command);
+        const TOptionSpec* own = option == nullptr ? FindOwnOption(name, command) : nullptr;
+        if (option == nullptr && own == nullptr)
+            ThrowUnknown(name, command);
         std::string_view value;
-        if (equals != std::string_view::npos) {
+        if (own != nullptr && own->Kind == TValueKind::None) {
+            if (equals != std::string_view::npos)
+                throw TUsageError(std::string(name) + " takes no value");
+        } else if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
             throw TUsageError(std::string(name) + " needs a value");
         }
-        if (isOwn) {
+        if (own != nullptr) {
             options.Own.push_back({name, value});
             continue;
         }
@@ -114,14 +155,10 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
     return options;
 }
 
-TCalcOptions ParseCalcOptions(std::span<const std::string_view> args)
+void CheckCalcOptions(const TCalcOptions& options)
 {
-    const TCalcOptions options = ParseCommandOptions(args, "calc", {}, {}).Calc;
-    if (options.Help)
-        return options;
     Require(options.Caliber, "--caliber MM", "calc");
     CheckMediumOptions(options, "calc", true);
-    return options;
 }
 
 } // namespace pl

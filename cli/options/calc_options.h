@@ -2,6 +2,8 @@
 // exactly, for the calculation's own number rules.
 #pragma once
 
+#include "cli/options/option_spec.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,7 +12,6 @@
 namespace pl {
 
 struct TCalcOptions {
-    bool Help = false;
     std::optional<std::string_view> Caliber;
     std::optional<std::string_view> Density;
     std::optional<std::string_view> DensityUnit;
@@ -23,10 +24,6 @@ struct TCalcOptions {
     std::optional<std::string_view> PressureUnit;
 };
 
-// Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
-// Throws TUsageError for an unknown, repeated, missing or contradictory option.
-TCalcOptions ParseCalcOptions(std::span<const std::string_view> args);
-
 // An option of a command's own, beyond those it shares with calc.
 struct TOwnOption {
     std::string_view Name;
@@ -34,16 +31,29 @@ struct TOwnOption {
 };
 
 struct TCommandOptions {
-    TCalcOptions Calc;           // the calc options the command shares (Calc.Help for --help)
-    std::vector<TOwnOption> Own; // in the order given; an own option may be repeated
+    bool Help = false;                      // -h or --help: the rest is not read
+    TCalcOptions Calc;                      // the calc options the command shares
+    std::vector<TOwnOption> Own;            // in the order given; an own option may be repeated
+    std::vector<std::string_view> Operands; // the file arguments, of a command that takes them
 };
 
-// The options of a command built on calc's: every calc option but those in withoutCalc, and
-// its own options. Same rules as ParseCalcOptions, without the check that calc's are complete.
+// "-h" or "--help".
+bool IsHelpOption(std::string_view arg);
+
+// The calc options, in the order usage texts list them.
+std::vector<TOptionSpec> CalcOptionSpecs();
+
+// The options of a command: the calc options it shares and its own (a flag's value is empty).
+// Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
+// "--" ends the options: what follows is an operand even if it begins with "-". Throws
+// TUsageError for an unknown or repeated option, one without its value, or an operand for a
+// command that takes none.
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                    std::string_view command,
-                                    std::span<const std::string_view> withoutCalc,
-                                    std::span<const std::string_view> own);
+                                    const TCommandSpec& command);
+
+// The options of calc complete: a caliber and the medium. Throws TUsageError naming what is
+// missing or contradicts another option.
+void CheckCalcOptions(const TCalcOptions& options);
 
 // The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
 // each unit with its value. Throws TUsageError naming what is missing.

@@ -2,6 +2,7 @@
 
 #include "calc/calibers.h"
 #include "calc/units.h"
+#include "cli/text/json_text.h"
 #include "cli/text/text_table.h"
 #include "sizing/range_warnings.h"
 #include "sizing/table_csv.h"
@@ -57,65 +58,13 @@ void writeCsv(const TSizingTable& table, const TTableHeading& heading, std::FILE
     csv.Flush();
 }
 
-std::string jsonString(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
-// A JSON object written field by field; separator goes between fields.
-class TJsonObject {
-public:
-    explicit TJsonObject(std::string_view separator) : m_separator(separator) {}
-
-    void Raw(std::string_view name, std::string_view value)
-    {
-        AppendListed(m_fields, jsonString(name), m_separator);
-        m_fields += ": ";
-        m_fields += value;
-    }
-    void Text(std::string_view name, std::string_view value) { Raw(name, jsonString(value)); }
-    void TextOrNull(std::string_view name, bool present, std::string_view value)
-    {
-        Raw(name, present ? jsonString(value) : "null");
-    }
-    void Bool(std::string_view name, bool value) { Raw(name, value ? "true" : "false"); }
-
-    std::string Closed(std::string_view open, std::string_view close) const
-    {
-        std::string text(open);
-        text += m_fields;
-        text += close;
-        return text;
-    }
-
-private:
-    std::string_view m_separator;
-    std::string m_fields;
-};
-
 std::string rowJson(const TSizingRow& row, const TTableHeading& heading)
 {
     const auto [from, to] = RangeEnds(row, heading.FlowPos);
-    std::string warnings;
-    for (const std::string& warning : row.Warnings)
-        AppendListed(warnings, jsonString(warning), ", ");
     TJsonObject object(", ");
     object.Text("caliber", caliberLabel(row.Caliber));
     object.TextOrNull("loss", !row.Failed, row.Loss);
-    object.Raw("warnings", "[" + warnings + "]");
+    object.Raw("warnings", JsonStrings(row.Warnings));
     object.TextOrNull("error", row.Failed, row.Loss);
     object.Bool("in_range", row.InRange);
     object.Raw("range_from", from.empty() ? "null" : from);

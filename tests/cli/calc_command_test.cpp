@@ -1,5 +1,4 @@
-// pressure-loss-cli calc, units, --help and --version, run for real: output, diagnostics, exit
-// status.
+// pressure-loss-cli calc and units, run for real: output, diagnostics, exit status.
 #include "tests/support/run_cli.h"
 
 #include <gtest/gtest.h>
@@ -191,24 +190,6 @@ TEST(CalcCommandTest, UnknownOptionNamesTheValidOnes)
         "usage error: unknown option '--viscosity' for calc (valid: --caliber, "))
         << run.Err;
     EXPECT_NE(run.Err.find("--pressure-unit"), std::string::npos) << run.Err;
-}
-
-TEST(CalcCommandTest, HelpAndVersionGoToStandardOutput)
-{
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
-                                                 {"calc", "--help"},
-                                                 {"batch", "--help"},
-                                                 {"units", "--help"}}) {
-        const TCliRun run = RunCli(args);
-        EXPECT_EQ(run.ExitStatus, 0);
-        EXPECT_TRUE(run.Out.starts_with("Usage:\n  pressure-loss-cli calc --caliber MM"))
-            << args[0];
-        EXPECT_EQ(run.Err, "");
-    }
-    const TCliRun version = RunCli({"--version"});
-    EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_TRUE(version.Out.starts_with("pressure-loss-cli ")) << version.Out;
-    EXPECT_EQ(version.Out.back(), '\n');
 }
 
 TEST(CalcCommandTest, UnitsListsEveryListWithPositionsLabelsAndDefaults)

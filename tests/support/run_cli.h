@@ -1,4 +1,5 @@
-// Runs the real pressure-loss-cli with arguments and standard input, and collects what it wrote.
+// Runs the real pressure-loss-cli (or another program) with arguments and standard input, and
+// collects what it wrote.
 #pragma once
 
 #include <string>
@@ -15,5 +16,12 @@ struct TCliRun {
 // outputPath: where standard output goes instead of being collected.
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = {},
                const std::string& outputPath = {});
+
+// Where the real pressure-loss-cli is.
+std::string CliPath();
+
+// The program at path (not looked up in PATH), with the same collection as RunCli.
+TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input = {}, const std::string& outputPath = {});
 
 } // namespace pl::test

@@ -28,8 +28,19 @@ std::string ReadAll(const std::string& path)
 
 } // namespace
 
+std::string CliPath()
+{
+    return PL_CLI_PATH;
+}
+
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
                const std::string& outputPath)
+{
+    return RunProgram(CliPath(), args, input, outputPath);
+}
+
+TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input, const std::string& outputPath)
 {
     const TTempFile in(input);
     const TTempFile out("");
@@ -44,7 +55,7 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(),
                                      O_WRONLY | O_TRUNC, 0);
 
-    std::vector<std::string> argv{PL_CLI_PATH};
+    std::vector<std::string> argv{path};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
     for (std::string& arg : argv)
@@ -52,10 +63,11 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     pointers.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, PL_CLI_PATH, &actions, nullptr, pointers.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, path.c_str(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " PL_CLI_PATH);
+        throw std::runtime_error("cannot start " + path);
     int status = 0;
     ::waitpid(pid, &status, 0);
 

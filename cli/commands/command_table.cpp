@@ -1,0 +1,92 @@
+#include "cli/commands/command_table.h"
+
+#include "cli/options/calc_options.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace pl {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> CalcFormats{"text", "json"};
+constexpr std::array<std::string_view, 3> TableFormats{"text", "csv", "json"};
+constexpr std::array<std::string_view, 1> CurveFormats{"csv"};
+
+constexpr std::array<std::string_view, 1> TableWithoutCalc{"--caliber"};
+constexpr std::array<std::string_view, 2> CurveWithoutCalc{"--caliber", "--flow"};
+
+constexpr std::array<TOptionSpec, 1> CalcOwn{
+    WordOption("--format", CalcFormats),
+};
+constexpr std::array<TOptionSpec, 1> BatchOwn{
+    FlagOption("--range-warnings"),
+};
+constexpr std::array<TOptionSpec, 2> TableOwn{
+    ValueOption("--max-loss"),
+    WordOption("--format", TableFormats),
+};
+constexpr std::array<TOptionSpec, 7> CurveOwn{
+    LabelOption("--caliber", &TChoices::Caliber),
+    ValueOption("--flow-max"),
+    ValueOption("--points"),
+    WordOption("--format", CurveFormats),
+    FileOption("--output"),
+    ValueOption("--width"),
+    ValueOption("--height"),
+};
+
+constexpr std::array<std::string_view, 2> ProgramOnlyOptions{"--help", "--version"};
+
+constexpr std::array<TCommandSpec, 5> Commands{{
+    {"calc", true, {}, CalcOwn, false},
+    {"batch", false, {}, BatchOwn, true},
+    {"table", true, TableWithoutCalc, TableOwn, false},
+    {"curve", true, CurveWithoutCalc, CurveOwn, false},
+    {"units", false, {}, {}, false},
+}};
+
+} // namespace
+
+std::span<const TCommandSpec> CommandSpecs()
+{
+    return Commands;
+}
+
+std::span<const std::string_view> ProgramOptions()
+{
+    return ProgramOnlyOptions;
+}
+
+const TCommandSpec& CommandSpec(std::string_view name)
+{
+    for (const TCommandSpec& command : Commands)
+        if (command.Name == name)
+            return command;
+    throw std::out_of_range("no command '" + std::string(name) + "'");
+}
+
+const TOptionSpec& OwnOption(const TCommandSpec& command, std::string_view name)
+{
+    for (const TOptionSpec& option : command.Own)
+        if (option.Name == name)
+            return option;
+    throw std::out_of_range("no option '" + std::string(name) + "' for " +
+                            std::string(command.Name));
+}
+
+std::vector<TOptionSpec> CommandOptions(const TCommandSpec& command)
+{
+    std::vector<TOptionSpec> options;
+    if (command.SharesCalcOptions)
+        for (const TOptionSpec& option : CalcOptionSpecs())
+            if (std::find(command.WithoutCalc.begin(), command.WithoutCalc.end(), option.Name) ==
+                command.WithoutCalc.end())
+                options.push_back(option);
+    options.insert(options.end(), command.Own.begin(), command.Own.end());
+    return options;
+}
+
+} // namespace pl

@@ -1,0 +1,32 @@
+// One calculation as one line of JSON for scripts, the same for calc --format json and each row
+// of batch --format jsonl: {"inputs": {...}, "result": ..., "warnings": [...],
+// "range_warnings": [...], "error": ...}, with null for the result of a failed calculation and
+// for the error of one that succeeded.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pl {
+
+// An input as it was read; no Text for one that was not given.
+struct TNamedText {
+    std::string_view Name;
+    std::optional<std::string_view> Text;
+};
+
+struct TResultJson {
+    std::span<const TNamedText> Inputs;
+    bool Failed = false;
+    std::string_view Text; // the result text, or the error message when Failed
+    const std::vector<std::string>* Warnings = nullptr;
+    const std::vector<std::string>* RangeWarnings = nullptr;
+};
+
+// Without a line end.
+std::string ResultJsonLine(const TResultJson& result);
+
+} // namespace pl
