@@ -11,6 +11,7 @@
 #include "ui/window_placement.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -21,24 +22,36 @@ namespace {
 constexpr QPoint DesignedFramePosition{189, 111};
 constexpr QSize DesignedFrameSize{697, 483};
 
+// The window's own texts share the context of its form's captions, so that a translator finds
+// them together.
 QString InformationCaption()
 {
-    return QStringLiteral("信息提示");
+    return QCoreApplication::translate("TForm1", "信息提示");
+}
+
+QString CaliberNotSelectedText()
+{
+    return QCoreApplication::translate("TForm1", "口径选择错误！请从新选择");
 }
 
 QString UnitNotSelectedText(TUnitList list)
 {
     switch (list) {
     case TUnitList::Density:
-        return QStringLiteral("密度单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "密度单位选择错误！请从新选择");
     case TUnitList::Flow:
-        return QStringLiteral("流量单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "流量单位选择错误！请从新选择");
     case TUnitList::Viscosity:
-        return QStringLiteral("粘度单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "粘度单位选择错误！请从新选择");
     case TUnitList::Pressure:
-        return QStringLiteral("压力单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "压力单位选择错误！请从新选择");
     }
     return {};
+}
+
+QString HelpCaption()
+{
+    return QCoreApplication::translate("TForm1", "关于帮助！");
 }
 
 // A box owned by the window with one OK and no icon.
@@ -78,8 +91,7 @@ void TForm1::Button1Click()
         ShowResult(input, outcome.Text);
         break;
     case TOutcomeKind::CaliberNotSelected:
-        m_messageBoxes.Show(
-            OwnedMessage(*this, QStringLiteral("口径选择错误！请从新选择"), InformationCaption()));
+        m_messageBoxes.Show(OwnedMessage(*this, CaliberNotSelectedText(), InformationCaption()));
         break;
     case TOutcomeKind::UnitNotSelected:
         m_messageBoxes.Show(
@@ -141,7 +153,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::Button2Click()
 {
-    m_messageBoxes.Show(OwnedMessage(*this, HelpText(), QStringLiteral("关于帮助！")));
+    m_messageBoxes.Show(OwnedMessage(*this, HelpText(), HelpCaption()));
 }
 
 } // namespace pl
