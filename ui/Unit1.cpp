@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "calc/calculate.h"
+#include "ui/accessible_names.h"
 #include "sizing/range_warnings.h"
 #include "ui/form_design.h"
 #include "ui/form_entries.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         const TFormDesignScope design;
         m_ui->setupUi(this);
     }
+    NameCalculatorControls(*m_ui);
     move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
                              screen()->availableGeometry()));
     m_sizingTab = std::make_unique<TSizingTab>(*this, *m_ui, m_decimalSeparator);
