@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 
@@ -35,7 +36,8 @@ QIcon ProgramIcon()
 } // namespace
 
 TApplication::TApplication(TProgramNameOnly& commandLine, TMessageBoxes& messageBoxes)
-    : QApplication(commandLine.Count(), commandLine.Values()), m_messageBoxes(messageBoxes)
+    : QApplication(commandLine.Count(), commandLine.Values()), m_messageBoxes(messageBoxes),
+      m_translation(WindowLanguage(QLocale::system().uiLanguages()))
 {
     // Every window without an icon of its own, the main window included, shows the program's.
     setWindowIcon(ProgramIcon());

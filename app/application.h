@@ -1,7 +1,10 @@
 // The application object: builds the main window, runs the message loop until it is closed, and
 // shows every exception that escapes a dispatched event in the error box, after which the loop
-// goes on. A failure while the window is built is shown the same way and ends the run.
+// goes on. A failure while the window is built is shown the same way and ends the run. The window
+// speaks the user's interface language (Chinese or English).
 #pragma once
+
+#include "ui/window_language.h"
 
 #include <QApplication>
 
@@ -44,6 +47,7 @@ private:
     void ShowFailure(const std::exception_ptr& failure);
 
     TMessageBoxes& m_messageBoxes;
+    TWindowTranslation m_translation;
 };
 
 } // namespace pl

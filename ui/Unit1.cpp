@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "calc/calculate.h"
+#include "ui/accessible_names.h"
 #include "sizing/range_warnings.h"
 #include "ui/form_design.h"
 #include "ui/form_entries.h"
@@ -11,6 +12,7 @@
 #include "ui/window_placement.h"
 #include "ui_Unit1.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -21,24 +23,36 @@ namespace {
 constexpr QPoint DesignedFramePosition{189, 111};
 constexpr QSize DesignedFrameSize{697, 483};
 
+// The window's own texts share the context of its form's captions, so that a translator finds
+// them together.
 QString InformationCaption()
 {
-    return QStringLiteral("信息提示");
+    return QCoreApplication::translate("TForm1", "信息提示");
+}
+
+QString CaliberNotSelectedText()
+{
+    return QCoreApplication::translate("TForm1", "口径选择错误！请从新选择");
 }
 
 QString UnitNotSelectedText(TUnitList list)
 {
     switch (list) {
     case TUnitList::Density:
-        return QStringLiteral("密度单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "密度单位选择错误！请从新选择");
     case TUnitList::Flow:
-        return QStringLiteral("流量单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "流量单位选择错误！请从新选择");
     case TUnitList::Viscosity:
-        return QStringLiteral("粘度单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "粘度单位选择错误！请从新选择");
     case TUnitList::Pressure:
-        return QStringLiteral("压力单位选择错误！请从新选择");
+        return QCoreApplication::translate("TForm1", "压力单位选择错误！请从新选择");
     }
     return {};
+}
+
+QString HelpCaption()
+{
+    return QCoreApplication::translate("TForm1", "关于帮助！");
 }
 
 // A box owned by the window with one OK and no icon.
@@ -61,6 +75,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         const TFormDesignScope design;
         m_ui->setupUi(this);
     }
+    NameCalculatorControls(*m_ui);
     move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
                              screen()->availableGeometry()));
     m_sizingTab = std::make_unique<TSizingTab>(*this, *m_ui, m_decimalSeparator);
@@ -78,8 +93,7 @@ void TForm1::Button1Click()
         ShowResult(input, outcome.Text);
         break;
     case TOutcomeKind::CaliberNotSelected:
-        m_messageBoxes.Show(
-            OwnedMessage(*this, QStringLiteral("口径选择错误！请从新选择"), InformationCaption()));
+        m_messageBoxes.Show(OwnedMessage(*this, CaliberNotSelectedText(), InformationCaption()));
         break;
     case TOutcomeKind::UnitNotSelected:
         m_messageBoxes.Show(
@@ -141,7 +155,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::Button2Click()
 {
-    m_messageBoxes.Show(OwnedMessage(*this, HelpText(), QStringLiteral("关于帮助！")));
+    m_messageBoxes.Show(OwnedMessage(*this, HelpText(), HelpCaption()));
 }
 
 } // namespace pl

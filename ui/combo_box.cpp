@@ -1,9 +1,11 @@
 #include "ui/combo_box.h"
 
+#include "ui/combo_box_accessible.h"
 #include "ui/label_delegate.h"
 #include "ui/line_edit_state.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -61,6 +63,8 @@ int selectionStep(const QKeyEvent& event)
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
+    // Installed once however many lists there are.
+    QAccessible::installFactory(ComboBoxAccessibleFactory);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

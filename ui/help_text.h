@@ -1,4 +1,5 @@
-// The usage instructions that the About/Help button shows: 13 lines joined by line feeds.
+// The usage instructions that the About/Help button shows, in the window's language: 13 lines
+// joined by line feeds.
 #pragma once
 
 #include <QString>
