@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "calc/calculate.h"
-#include "ui/accessible_names.h"
 #include "sizing/range_warnings.h"
+#include "ui/accessible_names.h"
 #include "ui/form_design.h"
 #include "ui/form_entries.h"
 #include "ui/help_text.h"
