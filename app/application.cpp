@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include "app/error_box.h"
+#include "app/program_fonts.h"
+#include "app/start_state.h"
 #include "calc/errors.h"
 #include "ui/message_box.h"
 
@@ -41,6 +43,7 @@ TApplication::TApplication(TProgramNameOnly& commandLine, TMessageBoxes& message
 {
     // Every window without an icon of its own, the main window included, shows the program's.
     setWindowIcon(ProgramIcon());
+    LoadProgramFonts();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -57,6 +60,8 @@ int TApplication::Run(const TWindowFactory& createWindow)
 {
     try {
         const std::unique_ptr<QWidget> window = createWindow();
+        // Maximised or minimised when the system asked for it at the program's start.
+        window->setWindowState(window->windowState() | StartWindowState());
         window->show();
         // A window manager hands a new window the keyboard; without one, ask for it.
         window->activateWindow();

@@ -1,9 +1,10 @@
 // Calculate through real clicks on the window: the result written into Edit5, errors shown by
 // the application's error box with Edit5 kept, the caliber and unit messages, the power
-// function's reports, and the decimal separator following the window's locale.
+// function's reports, and the decimal separator following the user's settings.
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
 #include "tests/ui/user_input.h"
+#include "tests/ui/user_settings.h"
 
 #include "app/error_box.h"
 #include "calc/calibers.h"
@@ -58,7 +59,12 @@ private:
 
 private slots:
     void init() { m_shown.Open(); }
-    void cleanup() { m_shown.Close(); }
+    void cleanup()
+    {
+        // The user's settings are the machine's on Windows: back to the point for what follows.
+        test::SetUserDecimalPoint(m_shown->Form, QLocale::c());
+        m_shown.Close();
+    }
 
     void ReferenceMediumAtZeroFlowShowsTheCurveOffset()
     {
@@ -283,16 +289,16 @@ private slots:
         QCOMPARE(DecimalSeparatorOf(locale), separator);
     }
 
-    void DecimalSeparatorFollowsTheWindowsLocale()
+    void DecimalSeparatorFollowsTheUsersSettings()
     {
-        m_shown->Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::German, QLocale::Germany));
         Type("Edit1", "998,2");
         Type("Edit4", "0");
         Type("Edit2", "1,005");
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1,450"));
 
-        m_shown->Form.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::English, QLocale::UnitedStates));
         ClickCalculate();
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text,
@@ -300,9 +306,9 @@ private slots:
     }
 
     // The notes on the result read the flow as the calculation did, with the locale's comma.
-    void RangeNotesFollowTheWindowsLocale()
+    void RangeNotesFollowTheUsersSettings()
     {
-        m_shown->Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::German, QLocale::Germany));
         Type("Edit1", "998,2");
         Type("Edit4", "12,5");
         Type("Edit2", "1,005");

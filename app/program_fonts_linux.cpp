@@ -1,0 +1,7 @@
+#include "app/program_fonts.h"
+
+namespace pl {
+
+void LoadProgramFonts() {}
+
+} // namespace pl

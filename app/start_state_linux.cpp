@@ -1,0 +1,10 @@
+#include "app/start_state.h"
+
+namespace pl {
+
+Qt::WindowStates StartWindowState()
+{
+    return Qt::WindowNoState;
+}
+
+} // namespace pl
