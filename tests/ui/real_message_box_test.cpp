@@ -1,32 +1,16 @@
-// Real QMessageBox dialogs: the facility's box as the user sees it, and the error box of the
+// Real message boxes: the facility's box as the user sees it, and the error box of the
 // application giving the focus back to the control that had it.
+#include "tests/ui/box_inspection.h"
 #include "tests/ui/shown_form.h"
 
 #include "app/application.h"
+#include "ui/help_text.h"
 
-#include <QAbstractButton>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
-
-#include <functional>
 
 namespace pl {
-namespace {
-
-// Runs inspect on the modal box once it is up, then presses its OK button.
-void WhenTheBoxIsUp(const std::function<void(QMessageBox&)>& inspect)
-{
-    QTimer::singleShot(0, [inspect] {
-        QMessageBox* box = nullptr;
-        QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-        QTRY_VERIFY(box->isVisible());
-        inspect(*box);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-}
-
-} // namespace
 
 class RealMessageBoxTest : public QObject {
     Q_OBJECT
@@ -50,14 +34,15 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         bool inspected = false;
-        WhenTheBoxIsUp([&](QMessageBox& box) {
-            QCOMPARE(box.text(), QStringLiteral("口径选择错误！请从新选择"));
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
+            QCOMPARE(box.Text(), QStringLiteral("口径选择错误！请从新选择"));
             QCOMPARE(box.windowTitle(), QStringLiteral("信息提示"));
-            QCOMPARE(box.icon(), QMessageBox::NoIcon);
-            QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.Icon(), QMessageBox::NoIcon);
+            QCOMPARE(box.Buttons().standardButtons(),
+                     QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
             QCOMPARE(box.parentWidget(), &owner);
             QCOMPARE(box.windowModality(), Qt::WindowModal);
-            QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("WenQuanYi Micro Hei Mono"));
+            QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Noto Sans Mono CJK SC"));
             inspected = true;
         });
         TMessage message;
@@ -68,12 +53,42 @@ private slots:
         QVERIFY(inspected);
     }
 
+    // A Chinese character is exactly two Latin ones wide in the box's face: the date ends under
+    // the signature and both e-mail labels start in one column.
+    void HelpBoxLinesUpItsColumns()
+    {
+        bool inspected = false;
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
+            const QLabel& text = box.TextLabel();
+            QCOMPARE(QFontInfo(text.font()).family(), QStringLiteral("Noto Sans Mono CJK SC"));
+            const QFontMetricsF metrics(text.font());
+            const qreal cell = metrics.horizontalAdvance(u'0');
+            QVERIFY(cell > 0);
+            for (const QChar wide : QStringLiteral("注锦岱技术：，（）、"))
+                QCOMPARE(metrics.horizontalAdvance(wide), 2 * cell);
+            const QStringList lines = HelpText().split(u'\n');
+            QCOMPARE(metrics.horizontalAdvance(lines[11]), 62 * cell);
+            QCOMPARE(metrics.horizontalAdvance(lines[12]), 62 * cell);
+            const auto emailColumn = [&](const QString& line) {
+                return metrics.horizontalAdvance(
+                    line.left(line.indexOf(QStringLiteral("E-mail:"))));
+            };
+            QCOMPARE(emailColumn(lines[8]), emailColumn(lines[9]));
+            inspected = true;
+        });
+        TMessage message;
+        message.Text = HelpText();
+        message.Caption = QStringLiteral("关于帮助！");
+        m_messageBoxes.Show(message);
+        QVERIFY(inspected);
+    }
+
     void StandAloneBoxIsRaisedAndApplicationModal()
     {
         bool inspected = false;
-        WhenTheBoxIsUp([&](QMessageBox& box) {
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
             QCOMPARE(box.parentWidget(), nullptr);
-            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.Icon(), QMessageBox::Critical);
             QCOMPARE(box.windowModality(), Qt::ApplicationModal);
             QTRY_VERIFY(box.isActiveWindow());
             inspected = true;
@@ -95,9 +110,9 @@ private slots:
         QWidget& calculate = shown.Control("Button1");
         calculate.setFocus();
         bool inspected = false;
-        WhenTheBoxIsUp([&](QMessageBox& box) {
-            QCOMPARE(box.text(), QStringLiteral("'' is not a valid floating point value."));
-            QCOMPARE(box.icon(), QMessageBox::Critical);
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
+            QCOMPARE(box.Text(), QStringLiteral("'' is not a valid floating point value."));
+            QCOMPARE(box.Icon(), QMessageBox::Critical);
             inspected = true;
         });
         QTest::keyClick(&calculate, Qt::Key_Space);

@@ -1,15 +1,44 @@
 // The window and its boxes on a 1280 × 800 screen, run at scale 1 and 1.5: the window opens at its
-// designed place where it fits and is moved just enough where it does not.
+// designed place where it fits and is moved just enough where it does not; a box never wraps its
+// text and never grows beyond the screen.
+#include "tests/ui/box_inspection.h"
 #include "tests/ui/shown_form.h"
 
+#include "app/error_box.h"
+#include "ui/help_text.h"
 #include "ui/window_placement.h"
 
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace pl {
 
+namespace {
+
+QString Describe(const QRect& rect)
+{
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The box and its OK button lie inside the screen's available area.
+void VerifyOnScreen(const TMessageDialog& box)
+{
+    const QRect available = box.screen()->availableGeometry();
+    QVERIFY2(available.contains(box.frameGeometry()), qPrintable(Describe(box.frameGeometry())));
+    const QWidget& ok = *box.Buttons().button(QDialogButtonBox::Ok);
+    QVERIFY(ok.isVisible());
+    QVERIFY(available.contains(QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size())));
+}
+
+} // namespace
+
 class ScreenFitTest : public QObject {
     Q_OBJECT
+
+private:
+    TQtMessageBoxes m_messageBoxes;
 
 private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -47,6 +76,56 @@ private slots:
                                                                .arg(available.width())
                                                                .arg(available.height())));
         QCOMPARE(shown.Form.size(), QSize(689, 449));
+    }
+
+    // Every line of the help on one line of the box, the whole text in view.
+    void HelpBoxNeverWraps()
+    {
+        bool inspected = false;
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
+            const QLabel& text = box.TextLabel();
+            QVERIFY(!text.wordWrap());
+            const QFontMetrics metrics(text.font());
+            int widest = 0;
+            for (const QString& line : HelpText().split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            QVERIFY(text.width() >= widest);
+            QCOMPARE(box.TextArea().size(), text.size());
+            QVERIFY(!box.TextArea().horizontalScrollBar()->isVisible());
+            QVERIFY(!box.TextArea().verticalScrollBar()->isVisible());
+            VerifyOnScreen(box);
+            inspected = true;
+        });
+        m_messageBoxes.Show(TMessage{nullptr, HelpText(), QStringLiteral("关于帮助！")});
+        QVERIFY(inspected);
+    }
+
+    // A pasted entry of 28,889 characters, or of as many lines: the message stays whole and
+    // scrolls in the box.
+    void LongErrorMessageScrollsInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("wide") << QString(28889, u'9') << true;
+        QTest::newRow("tall") << QStringLiteral("9\n").repeated(2000) << false;
+    }
+    void LongErrorMessageScrollsInsideTheBox()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, wide);
+        const QString message =
+            QStringLiteral("'%1' is not a valid floating point value").arg(entry);
+        bool inspected = false;
+        WhenTheBoxIsUp([&](TMessageDialog& box) {
+            QCOMPARE(box.Text(), message + u'.');
+            VerifyOnScreen(box);
+            const QScrollArea& area = box.TextArea();
+            QCOMPARE(area.horizontalScrollBar()->isVisible(), wide);
+            QCOMPARE(area.verticalScrollBar()->isVisible(), !wide);
+            inspected = true;
+        });
+        m_messageBoxes.Show(ErrorBox(message));
+        QVERIFY(inspected);
     }
 };
 
