@@ -73,7 +73,8 @@ constexpr std::array<TCommandUsage, 5> Commands{{
      UnitsNote | PowNote},
     {"units", R"(  pressure-loss-cli units
 )",
-     R"(units   lists the calibers and every unit list with positions and labels.
+     R"(units   lists the calibers and every unit list with positions, labels and
+        the other names each unit takes.
 )",
      NoNotes},
 }};
@@ -100,7 +101,9 @@ increasing range, or the curve gives a negative loss; the result stands.
 constexpr std::string_view UnitsNoteText =
     R"(Units are matched ignoring trailing blanks and tabs and the case of letters,
 and "." may stand for "·" (mPa.s for mPa·s); only the case of a milli or mega
-prefix counts (mg/h is not Mg/h, mB is not MB).
+prefix counts (mg/h is not Mg/h, mB is not MB). The usual names (bar, mbar,
+MPa, mmH2O, kgf/cm2, kg/m³, m²/s, ...) and the positions that units shows
+are taken too (--pressure-unit 3 is B).
 )";
 
 constexpr std::string_view PowNoteText =

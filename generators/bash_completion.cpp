@@ -33,10 +33,11 @@ std::vector<std::string_view> ValuesOf(const TOptionSpec& option, const TChoices
 {
     if (option.Kind == TValueKind::Word)
         return {option.Words.begin(), option.Words.end()};
-    std::vector<std::string_view> labels;
-    for (const std::string& label : (choices.*option.List).Labels())
-        labels.push_back(label);
-    return labels;
+    const TChoiceList& list = choices.*option.List;
+    std::vector<std::string_view> spellings;
+    for (const std::vector<std::string>* names : {&list.Labels(), &list.Aliases()})
+        spellings.insert(spellings.end(), names->begin(), names->end());
+    return spellings;
 }
 
 // What follows an option that takes a value: its labels or words, file names, or nothing to offer.

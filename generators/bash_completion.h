@@ -1,5 +1,5 @@
 // The bash completion script of pressure-loss-cli, written from the program's own tables: its
-// commands, each command's options, and the labels or words each option takes.
+// commands, each command's options, and the labels (then the aliases) or words each option takes.
 #pragma once
 
 #include "cli/options/choices.h"

@@ -1,5 +1,7 @@
 #include "cli/commands/units_command.h"
 
+#include "sizing/text_list.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -12,14 +14,21 @@ void PrintList(std::FILE* output, const TChoiceList& list, const char* usedBy)
 {
     std::fprintf(output, "%.*s (%s):\n", int(list.Name().size()), list.Name().data(), usedBy);
     const std::vector<std::string>& labels = list.Labels();
-    for (std::size_t pos = 0; pos < labels.size(); ++pos)
-        std::fprintf(output, "  %2zu  %s%s\n", pos, labels[pos].c_str(),
-                     int(pos) == list.DefaultPos() ? "  (default)" : "");
+    for (std::size_t pos = 0; pos < labels.size(); ++pos) {
+        std::string notes;
+        if (int(pos) == list.DefaultPos())
+            notes = "default";
+        if (const std::vector<std::string> aliases = list.AliasesOf(int(pos)); !aliases.empty())
+            AppendListed(notes, "also " + Joined(aliases, ", "), "; ");
+        const std::string shown = notes.empty() ? labels[pos] : labels[pos] + "  (" + notes + ")";
+        std::fprintf(output, "  %2zu  %s\n", pos, shown.c_str());
+    }
 }
 
 } // namespace
 
-// Labels are shown without their trailing blanks and tabs, as they are typed.
+// Labels are shown without their trailing blanks and tabs, as they are typed, each with the
+// aliases that name it.
 void PrintUnits(std::FILE* output, const TChoices& choices)
 {
     const std::array<std::pair<const TChoiceList*, const char*>, 6> lists{{
@@ -35,6 +44,8 @@ void PrintUnits(std::FILE* output, const TChoices& choices)
             std::fputc('\n', output);
         PrintList(output, *list, usedBy);
     }
+    std::fputs("\nA unit may also be given by its position in its list: --pressure-unit 3 is B.\n",
+               output);
 }
 
 } // namespace pl

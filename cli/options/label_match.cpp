@@ -37,8 +37,8 @@ bool IsCaseTwinPrefix(char c)
 }
 
 // Whether label[i] is such a prefix: it opens a symbol and stands before a unit symbol that the
-// catalogues put prefixes in front of (gram, metre, pascal, bar), as in mg, mm, mmHg, mPa, Mpa
-// and mB; not the m of min, the P of Pa or the p of psi.
+// catalogues and the aliases put prefixes in front of (gram, metre, pascal, bar), as in mg, mm,
+// mmHg, mmH2O, mPa, Mpa, mB and mbar; not the m of min, the P of Pa or the p of psi.
 bool IsPrefixLetterAt(std::string_view label, std::size_t i)
 {
     if (!IsCaseTwinPrefix(label[i]))
@@ -46,7 +46,7 @@ bool IsPrefixLetterAt(std::string_view label, std::size_t i)
     if (i > 0 && label[i - 1] != '/' && label[i - 1] != '(' && label[i - 1] != MiddleDot[1])
         return false;
     const std::string_view rest = label.substr(i + 1);
-    for (const std::string_view unit : {"g", "m", "Pa", "pa", "B"})
+    for (const std::string_view unit : {"g", "m", "Pa", "pa", "B", "bar"})
         if (rest.starts_with(unit))
             return true;
     return false;

@@ -126,13 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "usage error: unknown caliber '5' (valid: 3, 4, 6, 10, 15, 20, 25, 32, 40, 50, "
                   "80, 100)\n" +
                       TryHelp},
+        // An engineering name or a list position names the same unit as its label.
+        TCalcCase{"Aliases",
+                  Water25With({"--dynamic", "1.005", "--pressure-unit", "bar", "--density-unit",
+                               "kg/m³"}),
+                  0, "0.387\n", ""},
+        TCalcCase{"Positions",
+                  Water25With({"--kinematic", "1.005", "--pressure-unit", "3", "--kinematic-unit",
+                               "1", "--flow-unit", "0"}),
+                  0, "0.386\n", ""},
         // A usage error is found before any number is read.
         TCalcCase{"UnknownUnitBeforeBadNumber",
                   {"calc", "--caliber", "3", "--density", "x", "--flow", "1", "--dynamic", "1",
-                   "--pressure-unit", "bar"},
+                   "--pressure-unit", "hPa"},
                   2,
                   "",
-                  "usage error: unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, "
+                  "usage error: unknown pressure unit 'hPa' (valid: Mpa, kPa, Pa, B, mB, torr, "
                   "ATM, mmHg, inHg, "
                   "毫米水柱, psi, psf, 公斤/cm3)\n" +
                       TryHelp},
@@ -198,8 +207,11 @@ TEST(CalcCommandTest, UnitsListsEveryListWithPositionsLabelsAndDefaults)
     EXPECT_EQ(run.ExitStatus, 0);
     for (const char* line :
          {"caliber (bore in mm; --caliber, column caliber):\n   0  3\n", "  11  100\n",
-          "   1  mPa·s  (default)\n", "   0  m2/s\n   1  mm2/s  (default)\n", "   4  mB\n",
-          "  12  公斤/cm3\n", "  14  lb/s\n", "   0  kg/m3  (default)\n"})
+          "   1  mPa·s  (default; also mPa.s)\n",
+          "   0  m2/s  (also m²/s)\n   1  mm2/s  (default; also mm²/s)\n",
+          "   4  mB  (also mbar)\n", "  12  公斤/cm3  (also kgf/cm2, kgf/cm²)\n", "  14  lb/s\n",
+          "   0  kg/m3  (default; also kg/m³)\n", "   7  mmHg\n",
+          "\nA unit may also be given by its position in its list: --pressure-unit 3 is B.\n"})
         EXPECT_NE(run.Out.find(line), std::string::npos) << line;
     EXPECT_EQ(run.Out.find('\t'), std::string::npos);
 }

@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
             "unknown dynamic viscosity unit 'cSt' (valid: Pa·s, mPa·s, P, cP, kgf·s/m2, pdl·s/ft2, "
             "lbf·s/ft2, lbf·h/ft2, reyn, lbf·s/in2, lb/(ft·h), slug/(ft·s))"},
         TOrderCase{"PressureUnitBeforeCaliber",
-                   {"7", "1", "", "1", "", "dynamic", "1", "", "bar"},
-                   "unknown pressure unit 'bar' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, "
+                   {"7", "1", "", "1", "", "dynamic", "1", "", "hPa"},
+                   "unknown pressure unit 'hPa' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, "
                    "inHg, 毫米水柱, psi, "
                    "psf, 公斤/cm3)"},
         TOrderCase{"CaliberLast",

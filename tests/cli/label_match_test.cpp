@@ -72,10 +72,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Near misses name nothing.
         TLabelCase{&TChoices::Caliber, "03", -1}, TLabelCase{&TChoices::Caliber, "3.0", -1},
         TLabelCase{&TChoices::Caliber, "3mm", -1}, TLabelCase{&TChoices::Flow, "t/hr", -1},
-        TLabelCase{&TChoices::Flow, "t", -1}, TLabelCase{&TChoices::Pressure, "bar", -1},
+        TLabelCase{&TChoices::Flow, "t", -1}, TLabelCase{&TChoices::Pressure, "hPa", -1},
         TLabelCase{&TChoices::Pressure, "m", -1}, TLabelCase{&TChoices::Density, "kg/m", -1},
         TLabelCase{&TChoices::Mode, "Kinematic ", 1}, TLabelCase{&TChoices::Mode, "DYNAMIC", 0},
-        TLabelCase{&TChoices::Mode, "dyn", -1}));
+        TLabelCase{&TChoices::Mode, "dyn", -1},
+        // The usual engineering names, by the same rules as the labels.
+        TLabelCase{&TChoices::Pressure, "bar", 3}, TLabelCase{&TChoices::Pressure, "BAR", 3},
+        TLabelCase{&TChoices::Pressure, "mbar", 4}, TLabelCase{&TChoices::Pressure, "Mbar", -1},
+        TLabelCase{&TChoices::Pressure, "mmH2O", 9}, TLabelCase{&TChoices::Pressure, "mmh2o", 9},
+        TLabelCase{&TChoices::Pressure, "MMH2O", -1}, TLabelCase{&TChoices::Pressure, "Torr", 5},
+        TLabelCase{&TChoices::Pressure, "kgf/cm2", 12},
+        TLabelCase{&TChoices::Pressure, "kgf/cm²", 12},
+        TLabelCase{&TChoices::Pressure, "KGF/CM2 ", 12}, TLabelCase{&TChoices::Density, "kg/m³", 0},
+        TLabelCase{&TChoices::Density, "G/CM³", 1}, TLabelCase{&TChoices::Kinematic, "m²/s", 0},
+        TLabelCase{&TChoices::Kinematic, "mm²/s", 1}, TLabelCase{&TChoices::Kinematic, "Mm²/s", -1},
+        TLabelCase{&TChoices::Dynamic, "Pa.s", 0},
+        // Positions as `units` shows them, in the unit lists only: a caliber is its bore.
+        TLabelCase{&TChoices::Pressure, "3", 3}, TLabelCase{&TChoices::Pressure, "12", 12},
+        TLabelCase{&TChoices::Pressure, "0 ", 0}, TLabelCase{&TChoices::Pressure, "13", -1},
+        TLabelCase{&TChoices::Pressure, "03", -1}, TLabelCase{&TChoices::Pressure, " 3", -1},
+        TLabelCase{&TChoices::Pressure, "-1", -1}, TLabelCase{&TChoices::Pressure, "+3", -1},
+        TLabelCase{&TChoices::Flow, "14", 14}, TLabelCase{&TChoices::Density, "8", 8},
+        TLabelCase{&TChoices::Dynamic, "11", 11}, TLabelCase{&TChoices::Kinematic, "9", -1},
+        TLabelCase{&TChoices::Caliber, "11", -1}, TLabelCase{&TChoices::Caliber, "0", -1},
+        TLabelCase{&TChoices::Mode, "1", -1}));
 
 // Matching ignores case, so no two labels of one list may differ only in case (or in "." for "·"):
 // a typed label would then name two entries.
@@ -146,6 +166,40 @@ TEST(LabelMatchTest, EveryCaseSpellingOfEveryLabelNamesOneUnitOrIsRefused)
     }
 }
 
+// The aliases whose first letter is a milli or mega prefix, as in the labels.
+const std::set<std::string> PrefixedAliases = {"MPa", "mbar", "mmH2O", "mm²/s", "mPa.s"};
+
+// Every case spelling of every alias names the alias's unit alone, or is refused where it
+// changes the case of a prefix; no label or other alias of its list takes it. And an alias never
+// shadows a label: each label still names its own entry.
+TEST(LabelMatchTest, EveryCaseSpellingOfEveryAliasNamesOneUnitOrIsRefused)
+{
+    const TChoices choices;
+    for (const TChoiceList* list : {&choices.Density, &choices.Flow, &choices.Dynamic,
+                                    &choices.Kinematic, &choices.Pressure}) {
+        std::vector<std::pair<TLabelMatcher, int>> alone; // every spelling with the unit it names
+        for (std::size_t pos = 0; pos < list->Labels().size(); ++pos)
+            alone.emplace_back(TLabelMatcher({list->Labels()[pos]}), int(pos));
+        for (const std::string& alias : list->Aliases())
+            alone.emplace_back(TLabelMatcher({alias}), list->Resolve(alias));
+        for (std::size_t pos = 0; pos < list->Labels().size(); ++pos) {
+            EXPECT_EQ(list->Resolve(list->Labels()[pos]), int(pos)) << list->Labels()[pos];
+            for (const std::string& alias : list->AliasesOf(int(pos))) {
+                for (const std::string& variant : CaseVariants(alias)) {
+                    const bool prefixChanged =
+                        PrefixedAliases.contains(alias) && variant[0] != alias[0];
+                    EXPECT_EQ(list->Resolve(variant), prefixChanged ? -1 : int(pos)) << variant;
+                    std::set<int> named;
+                    for (const auto& [matcher, unit] : alone)
+                        if (matcher.Find(variant) == 0)
+                            named.insert(unit);
+                    EXPECT_LE(named.size(), 1U) << variant;
+                }
+            }
+        }
+    }
+}
+
 TEST(LabelMatchTest, ExactCaseWinsWhenLabelsFoldAlike)
 {
     const TLabelMatcher matcher({"mB", "MB"});
@@ -164,6 +218,8 @@ TEST(LabelMatchTest, UnknownLabelMessageNamesTheValidLabelsAsTyped)
     EXPECT_EQ(choices.Pressure.UnknownMessage("MB  "),
               "unknown pressure unit 'MB  '; did you mean 'mB'? (valid: Mpa, kPa, Pa, B, mB, torr, "
               "ATM, mmHg, inHg, 毫米水柱, psi, psf, 公斤/cm3)");
+    EXPECT_TRUE(choices.Pressure.UnknownMessage("MBAR").starts_with(
+        "unknown pressure unit 'MBAR'; did you mean 'mbar'? (valid: Mpa, kPa,"));
 }
 
 // The defaults are the window's start selections, and mm2/s for kinematic viscosity.

@@ -1,5 +1,5 @@
 // The generated completion script run by bash as it completes a command line: each command, each
-// option and the labels of each unit list come from the program's own tables.
+// option and the labels and aliases of each unit list come from the program's own tables.
 #include "cli/options/choices.h"
 #include "tests/support/run_cli.h"
 #include "tests/support/temp_files.h"
@@ -63,13 +63,22 @@ TEST(BashCompletion, OffersCommandsOptionsAndWords)
         EXPECT_EQ(Completions(c.Line), c.Offered) << testing::PrintToString(c.Line);
 }
 
-TEST(BashCompletion, OffersEveryLabelOfAUnitList)
+// Labels first, then the aliases, as the lists hold them.
+TWords Spellings(const TChoiceList& list)
+{
+    TWords spellings = list.Labels();
+    spellings.insert(spellings.end(), list.Aliases().begin(), list.Aliases().end());
+    return spellings;
+}
+
+TEST(BashCompletion, OffersEveryLabelAndAliasOfAUnitList)
 {
     const TChoices choices;
     for (const TWords& line :
          {TWords{"calc", "--pressure-unit", ""}, TWords{"table", "--pressure-unit", "=", ""}})
-        EXPECT_EQ(Completions(line), choices.Pressure.Labels()) << testing::PrintToString(line);
-    EXPECT_EQ(Completions({"calc", "--kinematic-unit", ""}), choices.Kinematic.Labels());
+        EXPECT_EQ(Completions(line), Spellings(choices.Pressure)) << testing::PrintToString(line);
+    EXPECT_EQ(Completions({"calc", "--kinematic-unit", ""}), Spellings(choices.Kinematic));
+    EXPECT_EQ(Completions({"calc", "--pressure-unit", "mb"}), TWords{"mbar"});
 }
 
 TEST(BashCompletion, OffersFilesForBatchAndCurveOutput)
