@@ -5,7 +5,9 @@
 
 #include "calc/model.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pl {
@@ -40,5 +42,28 @@ struct TLossOutcome {
 };
 
 TLossOutcome CalculateLoss(const TLossInput& input, char decimalSeparator, TPowReporter& reporter);
+
+// The steps of CalculateLoss, for the calculations that share one medium (calc/medium_loss.h).
+
+// The entries in working units.
+struct TEntryValues {
+    double Rho = 0; // kg/m3
+    double R = 0;   // t/h
+    double Mu = 0;  // mPa·s, dynamic
+};
+
+// Reads the density, flow and active viscosity entries in the calculation's order, with its
+// errors; returns the list that selects no entry, which stops the reading where it is met.
+std::optional<TUnitList> ReadEntries(const TLossInput& input, char decimalSeparator,
+                                     TEntryValues& values);
+
+// A loss in kPa as the result shows it in the pressure unit at pressurePos.
+TLossOutcome ShownLoss(double lossKPa, std::int32_t pressurePos, char decimalSeparator);
+
+// Whether a list position selects one of a catalogue's entries.
+inline bool Selects(std::int32_t position, std::size_t entries)
+{
+    return position >= 0 && static_cast<std::size_t>(position) < entries;
+}
 
 } // namespace pl

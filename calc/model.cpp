@@ -16,12 +16,23 @@ double WaterLossKPa(int caliber, double r, TPowReporter& reporter)
     return Store(s);
 }
 
-double MediumLossKPa(int caliber, double r, double rho, double mu, TPowReporter& reporter)
+long double MediumCorrection(double rho, double mu, TPowReporter& reporter)
 {
-    const double s = WaterLossKPa(caliber, r, reporter);
     const double c = Store(Div(mu, ReferenceViscosity));
     const long double v = ReportedPower(c, ViscosityExponent, reporter);
-    return Store(Mul(Mul(v, Div(ReferenceDensity, rho)), s));
+    return Mul(v, Div(ReferenceDensity, rho));
+}
+
+double CorrectedLossKPa(double s, long double correction)
+{
+    return Store(Mul(correction, s));
+}
+
+double MediumLossKPa(int caliber, double r, double rho, double mu, TPowReporter& reporter)
+{
+    // The reference curve's reports come before the correction's.
+    const double s = WaterLossKPa(caliber, r, reporter);
+    return CorrectedLossKPa(s, MediumCorrection(rho, mu, reporter));
 }
 
 } // namespace pl

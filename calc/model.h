@@ -13,6 +13,13 @@ inline constexpr double ViscosityExponent = 0.45;
 // Reference loss in kPa of caliber position 0..11 at mass flow r (t/h).
 double WaterLossKPa(int caliber, double r, TPowReporter& reporter);
 
+// The factor that corrects a reference loss for a medium of density rho (kg/m3) and dynamic
+// viscosity mu (mPa·s), in extended precision: the same at every caliber and flow.
+long double MediumCorrection(double rho, double mu, TPowReporter& reporter);
+
+// A reference loss s (kPa) corrected by the medium's factor.
+double CorrectedLossKPa(double s, long double correction);
+
 // Loss in kPa for a medium of density rho (kg/m3) and dynamic viscosity mu (mPa·s).
 double MediumLossKPa(int caliber, double r, double rho, double mu, TPowReporter& reporter);
 

@@ -2,11 +2,11 @@
 
 #include "calc/calibers.h"
 #include "calc/errors.h"
+#include "calc/medium_loss.h"
 #include "calc/report_list.h"
 #include "calc/units.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
-#include "sizing/medium_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +48,15 @@ void addOnce(std::vector<std::string>& list, std::vector<std::string>& reports)
     reports.clear();
 }
 
+// A point that an error stopped: no loss, and the line's first error kept.
+void addFailure(TCurveLine& line, const std::string& message)
+{
+    line.Losses.emplace_back();
+    line.Values.push_back(std::numeric_limits<double>::quiet_NaN());
+    if (line.Failures++ == 0)
+        line.FirstError = message;
+}
+
 } // namespace
 
 double DefaultFlowMax(std::span<const int> calibers, int flowPos)
@@ -78,9 +87,19 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         curves.FlowTexts.push_back(ExactNumber(flow, decimalSeparator));
     }
 
-    TLossInput input = medium;
-    input.FlowText = curves.FlowTexts.front();
-    CheckMedium(input, decimalSeparator);
+    TLossInput first = medium;
+    first.FlowText = curves.FlowTexts.front();
+    const TMediumLoss mediumLoss(first, decimalSeparator);
+
+    // Each flow text is read once for all calibers; one that cannot be read fails every one.
+    std::vector<double> flowsTph(curves.FlowTexts.size());
+    std::vector<std::string> flowErrors(curves.FlowTexts.size());
+    for (std::size_t i = 0; i < curves.FlowTexts.size(); ++i)
+        try {
+            flowsTph[i] = mediumLoss.FlowTph(curves.FlowTexts[i]);
+        } catch (const Exception& error) {
+            flowErrors[i] = error.Message();
+        }
 
     std::vector<std::string> reports;
     TReportList reporter(reports);
@@ -90,18 +109,17 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         line.Range = IncreasingRange(CaliberCurves[caliber]);
         line.Losses.reserve(points);
         line.Values.reserve(points);
-        input.CaliberPos = caliber;
-        for (const std::string& flowText : curves.FlowTexts) {
-            input.FlowText = flowText;
+        for (std::size_t i = 0; i < flowsTph.size(); ++i) {
+            if (!flowErrors[i].empty()) {
+                addFailure(line, flowErrors[i]);
+                continue;
+            }
             try {
-                TLossOutcome outcome = CalculateLoss(input, decimalSeparator, reporter);
+                TLossOutcome outcome = mediumLoss.Loss(caliber, flowsTph[i], reporter);
                 line.Losses.push_back(std::move(outcome.Text));
                 line.Values.push_back(outcome.Value);
             } catch (const Exception& error) {
-                line.Losses.emplace_back();
-                line.Values.push_back(std::numeric_limits<double>::quiet_NaN());
-                if (line.Failures++ == 0)
-                    line.FirstError = error.Message();
+                addFailure(line, error.Message());
             }
             addOnce(line.Warnings, reports);
         }

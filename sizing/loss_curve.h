@@ -1,5 +1,5 @@
-// Loss curves: the loss of chosen calibers over a span of flows for one medium, every point
-// calculated by CalculateLoss from the flow text it is listed with.
+// Loss curves: the loss of chosen calibers over a span of flows for one medium, every point as
+// CalculateLoss shows it for the flow text it is listed with (the medium read once: TMediumLoss).
 #pragma once
 
 #include "calc/calculate.h"

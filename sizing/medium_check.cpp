@@ -3,8 +3,6 @@
 #include "calc/errors.h"
 #include "calc/report_list.h"
 
-#include <stdexcept>
-
 namespace pl {
 
 namespace {
@@ -71,12 +69,6 @@ std::optional<TMediumFault> FindMediumFault(const TLossInput& medium, char decim
         }
         return TMediumFault{TMediumEntry::Viscosity, false, error.Message()};
     }
-}
-
-void CheckMedium(const TLossInput& medium, char decimalSeparator)
-{
-    if (readEntries(medium, decimalSeparator).Kind == TOutcomeKind::UnitNotSelected)
-        throw std::invalid_argument("a unit position of the medium selects no entry");
 }
 
 } // namespace pl

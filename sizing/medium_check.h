@@ -22,8 +22,4 @@ struct TMediumFault {
 // when every entry can be read.
 std::optional<TMediumFault> FindMediumFault(const TLossInput& medium, char decimalSeparator);
 
-// Throws the calculation's exception for the first entry that cannot be read, in its order, and
-// std::invalid_argument when a unit position selects no entry.
-void CheckMedium(const TLossInput& medium, char decimalSeparator);
-
 } // namespace pl

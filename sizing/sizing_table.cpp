@@ -2,20 +2,20 @@
 
 #include "calc/calibers.h"
 #include "calc/errors.h"
+#include "calc/medium_loss.h"
 #include "calc/report_list.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
-#include "sizing/medium_check.h"
 
 namespace pl {
 
 namespace {
 
-void calculateRow(const TLossInput& input, char decimalSeparator, TSizingRow& row)
+void calculateRow(const TMediumLoss& mediumLoss, std::string_view flowText, TSizingRow& row)
 {
     TReportList reports(row.Warnings);
     try {
-        const TLossOutcome outcome = CalculateLoss(input, decimalSeparator, reports);
+        const TLossOutcome outcome = mediumLoss.Loss(row.Caliber, flowText, reports);
         row.Loss = outcome.Text;
         row.Value = outcome.Value;
     } catch (const Exception& error) {
@@ -29,16 +29,14 @@ void calculateRow(const TLossInput& input, char decimalSeparator, TSizingRow& ro
 TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss,
                          char decimalSeparator)
 {
-    CheckMedium(medium, decimalSeparator);
+    const TMediumLoss mediumLoss(medium, decimalSeparator);
     const double r = FlowTph(medium.FlowText, medium.FlowPos, decimalSeparator);
 
     TSizingTable table;
-    TLossInput input = medium;
     for (int caliber = 0; caliber < int(CaliberCurves.size()); ++caliber) {
         TSizingRow& row = table.Rows.emplace_back();
         row.Caliber = caliber;
-        input.CaliberPos = caliber;
-        calculateRow(input, decimalSeparator, row);
+        calculateRow(mediumLoss, medium.FlowText, row);
         row.Range = IncreasingRange(CaliberCurves[caliber]);
         row.InRange = row.Range && row.Range->Contains(r);
         if (!maxLoss)

@@ -1,5 +1,5 @@
-// The sizing table: every caliber at one flow and medium, each row calculated by CalculateLoss
-// itself, so that its loss reads exactly as the calc command shows it.
+// The sizing table: every caliber at one flow and medium, each row's loss exactly as CalculateLoss
+// and so the calc command show it (the medium read once: TMediumLoss).
 #pragma once
 
 #include "calc/calculate.h"

@@ -1,6 +1,8 @@
 // Loss curves: the flows they are calculated at, each point as the calculation shows it, and
 // where the default span ends.
 #include "calc/calibers.h"
+#include "calc/errors.h"
+#include "calc/report_list.h"
 #include "sizing/loss_curve.h"
 
 #include "sizing/display_number.h"
@@ -8,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace pl {
@@ -49,6 +54,64 @@ TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
         }
     }
     EXPECT_EQ(curves.Lines[1].Losses[1], "174.379"); // 25 mm at 10 t/h for this medium
+}
+
+TEST(LossCurves, EveryCaliberWithItsReportsAndErrorsAsTheCalculationGivesThem)
+{
+    std::vector<int> all(CaliberCurves.size());
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k] = int(k);
+    TLossInput kinematic = medium();
+    kinematic.Mode = TViscosityMode::Kinematic;
+    kinematic.KinematicText = "12.3";
+    kinematic.FlowPos = 4;
+    kinematic.PressurePos = 5;
+    TLossInput negative = medium();
+    negative.DynamicText = "-1";
+    TLossInput noDensity = medium();
+    noDensity.DensityText = "0";
+    TLossInput perSecond = medium(); // t/s: the upper flows overflow on their way into t/h
+    perSecond.FlowPos = 2;
+    struct Case {
+        TLossInput medium;
+        double flowMax;
+    };
+    for (const Case& c : {Case{medium(), 70}, Case{kinematic, 900}, Case{negative, 1e200},
+                          Case{noDensity, 10}, Case{perSecond, 1e306}}) {
+        SCOPED_TRACE("density " + c.medium.DensityText + ", flows to " + std::to_string(c.flowMax));
+        const TLossCurves curves = LossCurves(c.medium, all, c.flowMax, 41, '.');
+        ASSERT_EQ(curves.Lines.size(), all.size());
+        for (const TCurveLine& line : curves.Lines) {
+            std::vector<std::string> reports;
+            TReportList reporter(reports);
+            std::vector<std::string> warnings;
+            int failures = 0;
+            std::string firstError;
+            for (std::size_t i = 0; i < curves.FlowTexts.size(); ++i) {
+                TLossInput input = c.medium;
+                input.CaliberPos = line.Caliber;
+                input.FlowText = curves.FlowTexts[i];
+                TLossOutcome expected;
+                expected.Value = std::numeric_limits<double>::quiet_NaN();
+                try {
+                    expected = CalculateLoss(input, '.', reporter);
+                } catch (const Exception& error) {
+                    if (failures++ == 0)
+                        firstError = error.Message();
+                }
+                EXPECT_EQ(line.Losses[i], expected.Text)
+                    << CaliberName(line.Caliber) << " at " << i;
+                EXPECT_EQ(std::memcmp(&line.Values[i], &expected.Value, sizeof expected.Value), 0)
+                    << CaliberName(line.Caliber) << " at " << i;
+            }
+            for (const std::string& report : reports)
+                if (std::find(warnings.begin(), warnings.end(), report) == warnings.end())
+                    warnings.push_back(report);
+            EXPECT_EQ(line.Warnings, warnings);
+            EXPECT_EQ(line.Failures, failures);
+            EXPECT_EQ(line.FirstError, firstError);
+        }
+    }
 }
 
 TEST(LossCurves, TheLastFlowIsTheEndItselfAndTextsReadBackExactly)

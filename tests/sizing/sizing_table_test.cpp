@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,16 @@ TLossInput referenceMedium(const std::string& flow)
 
 TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
 {
-    for (const std::string flow : {"1", "10"}) {
-        SCOPED_TRACE("flow " + flow);
-        const TLossInput medium = referenceMedium(flow);
+    TLossInput kinematic = mediumOf("0.85", "12.5", "");
+    kinematic.Mode = TViscosityMode::Kinematic;
+    kinematic.KinematicText = "40";
+    kinematic.DensityPos = 1;
+    kinematic.PressurePos = 10;
+    const TLossInput media[] = {
+        referenceMedium("1"),         referenceMedium("10"),        kinematic,
+        mediumOf("0", "10", "1.005"), mediumOf("998.2", "1", "-1"), referenceMedium("1e200")};
+    for (const TLossInput& medium : media) {
+        SCOPED_TRACE("flow " + medium.FlowText + ", density " + medium.DensityText);
         const TSizingTable table = SizingTable(medium, std::nullopt, '.');
         ASSERT_EQ(table.Rows.size(), CaliberCurves.size());
         for (std::size_t k = 0; k < table.Rows.size(); ++k) {
@@ -41,12 +49,23 @@ TEST(SizingTable, RowsReadAsTheCalculationShowsThem)
             input.CaliberPos = int(k);
             std::vector<std::string> reports;
             TReportList reporter(reports);
-            EXPECT_EQ(table.Rows[k].Caliber, int(k));
-            EXPECT_EQ(table.Rows[k].Loss, CalculateLoss(input, '.', reporter).Text)
-                << CaliberCurves[k].Label;
-            EXPECT_TRUE(reports.empty());
-            EXPECT_FALSE(table.Rows[k].Failed);
-            EXPECT_TRUE(table.Rows[k].Warnings.empty());
+            TLossOutcome expected;
+            bool failed = false;
+            try {
+                expected = CalculateLoss(input, '.', reporter);
+            } catch (const Exception& error) {
+                expected.Text = error.Message();
+                failed = true;
+            }
+            const TSizingRow& row = table.Rows[k];
+            EXPECT_EQ(row.Caliber, int(k));
+            EXPECT_EQ(row.Loss, expected.Text) << CaliberCurves[k].Label;
+            EXPECT_EQ(row.Failed, failed);
+            EXPECT_EQ(row.Warnings, reports);
+            if (!failed) {
+                EXPECT_EQ(std::memcmp(&row.Value, &expected.Value, sizeof row.Value), 0)
+                    << CaliberCurves[k].Label;
+            }
         }
         EXPECT_FALSE(table.Smallest.has_value());
     }
