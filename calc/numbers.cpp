@@ -123,10 +123,50 @@ long double convertedMagnitude(std::string_view digits, std::int64_t power, std:
     return magnitude;
 }
 
+// Most entries are plain decimals ("913.0", "-12.5", "40"): a sign, digits and at most one
+// separator, within the exact route's limits. Those are read here in one pass into the same
+// exact route; anything else (blanks, exponents, long or empty digit strings) goes the general way.
+std::optional<long double> plainDecimal(std::string_view text, char decimalSeparator)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    std::uint64_t integer = 0;
+    std::size_t significant = 0;
+    std::int64_t fractionDigits = 0;
+    bool anyDigit = false;
+    bool separator = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (isDigit(c)) {
+            anyDigit = true;
+            fractionDigits += separator ? 1 : 0;
+            if (significant == 0 && c == '0')
+                continue;
+            if (++significant > MaxExactDigits)
+                return std::nullopt;
+            integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c == decimalSeparator && !separator) {
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit || fractionDigits > MaxExactPower)
+        return std::nullopt;
+    const long double magnitude =
+        significant == 0 ? 0.0L : exactMagnitude(integer, -fractionDigits);
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 long double ReadNumber(std::string_view text, char decimalSeparator)
 {
+    if (const std::optional<long double> plain = plainDecimal(text, decimalSeparator))
+        return *plain;
     const TDecimal decimal = parse(text, decimalSeparator);
     std::uint64_t integer = 0;
     std::size_t significant = 0;

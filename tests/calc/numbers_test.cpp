@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace pl {
 namespace {
@@ -80,6 +83,58 @@ TEST(ReadNumber, ExponentDigitsStopAtFiveHundred)
     EXPECT_EQ(ReadNumber("1e0500", '.'), 1e500L);
     EXPECT_THROW(ReadNumber("1e05000", '.'), EConvertError);
     EXPECT_EQ(ReadNumber("1e499", '.'), 1e499L);
+}
+
+// Plain decimals take a one-pass route; a blank in front sends the same text the general way,
+// which must read the same bits (and reject the same texts).
+TEST(ReadNumber, PlainDecimalsReadAsTheGeneralRouteReadsThem)
+{
+    const std::vector<std::string> texts{
+        "913.0",
+        "-12.5",
+        "+7.25",
+        "40",
+        "0",
+        "-0",
+        "-0.000",
+        "5.",
+        ".5",
+        ".",
+        "-.",
+        "0.1",
+        "1234567890123456789",             // 19 digits: the most the exact route takes
+        "12345678901234567890",            // 20: through the library
+        "1234567890.123456789",            // 19 digits around the separator
+        "0000000000000000000000000012.25", // leading zeros do not count
+        "0.000000000000000000000000001",   // 27 places: the largest exact power of ten
+        "0.0000000000000000000000000001",  // 28 places
+        "0.0000000000000000000000000000",  // 28 places of zeros
+        "123456789012345678.9",            // 19 digits, 1 place
+        "1.2.3",
+        "--1",
+        "+-1",
+        "1-",
+        "5,5",
+        "",
+    };
+    for (const char separator : {'.', ','})
+        for (const std::string& text : texts) {
+            SCOPED_TRACE("'" + text + "' with '" + separator + "'");
+            std::optional<long double> plain;
+            std::optional<long double> general;
+            try {
+                plain = ReadNumber(text, separator);
+            } catch (const EConvertError&) {
+            }
+            try {
+                general = ReadNumber(" " + text, separator);
+            } catch (const EConvertError&) {
+            }
+            ASSERT_EQ(plain.has_value(), general.has_value());
+            if (plain) {
+                EXPECT_EQ(std::memcmp(&*plain, &*general, 10), 0) << double(*plain);
+            }
+        }
 }
 
 struct FormatCase {
