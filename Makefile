@@ -25,6 +25,7 @@ bench: build
 	@bench/batch_throughput build/cli/pressure-loss-cli
 	@bench/sizing_commands build/cli/pressure-loss-cli
 	@bench/startup build
+	@bench/startup_instructions build
 
 # The Debian package, checked by lintian: any error or warning fails the build.
 package: build

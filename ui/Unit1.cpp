@@ -72,7 +72,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
       m_powReporter(messageBoxes), m_decimalSeparator(*this)
 {
     {
-        const TFormDesignScope design;
+        const TFormDesignScope design(*this);
         m_ui->setupUi(this);
     }
     NameCalculatorControls(*m_ui);

@@ -6,6 +6,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QMetaEnum>
+#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,9 +30,19 @@ void ApplyFontHeight(QWidget& control, const QVariant& height)
     control.setFont(font);
 }
 
+// The page goes into its scroll area before its controls are created under it; setupUi's own
+// setWidget at the end then finds it there and leaves it.
+void PlaceInScrollArea(QWidget& form, QWidget& page, const QVariant& areaName)
+{
+    auto* area = form.findChild<QScrollArea*>(areaName.toString(), Qt::FindDirectChildrenOnly);
+    if (area == nullptr)
+        qFatal("no scroll area %s in the form description", qPrintable(areaName.toString()));
+    area->setWidget(&page);
+}
+
 } // namespace
 
-TFormDesignScope::TFormDesignScope()
+TFormDesignScope::TFormDesignScope(QWidget& form) : m_form(form)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -48,6 +59,8 @@ bool TFormDesignScope::eventFilter(QObject* watched, QEvent* event)
         ApplyColor(control, control.property(name));
     else if (name == "FontHeight")
         ApplyFontHeight(control, control.property(name));
+    else if (name == "ScrollAreaContent")
+        PlaceInScrollArea(m_form, control, control.property(name));
     return false;
 }
 
