@@ -123,9 +123,9 @@ long double convertedMagnitude(std::string_view digits, std::int64_t power, std:
     return magnitude;
 }
 
-// Most entries are plain decimals ("913.0", "-12.5", "40"): a sign, digits and at most one
-// separator, within the exact route's limits. Those are read here in one pass into the same
-// exact route; anything else (blanks, exponents, long or empty digit strings) goes the general way.
+// Most entries are plain decimals ("913.0", "-12.5", "40"): a sign, at most 19 digits and at most
+// one separator. Those are read here in one pass into the same exact route; anything else
+// (blanks, exponents, longer or empty digit strings) goes the general way.
 std::optional<long double> plainDecimal(std::string_view text, char decimalSeparator)
 {
     const char* p = text.data();
@@ -134,39 +134,28 @@ std::optional<long double> plainDecimal(std::string_view text, char decimalSepar
     if (p != end && (*p == '-' || *p == '+'))
         negative = *p++ == '-';
     std::uint64_t integer = 0;
-    std::size_t significant = 0;
+    const char* const integerBegin = p;
+    for (; p != end && isDigit(*p); ++p)
+        integer = integer * 10 + static_cast<std::uint64_t>(*p - '0');
+    std::size_t digits = std::size_t(p - integerBegin);
     std::int64_t fractionDigits = 0;
-    bool anyDigit = false;
-    bool separator = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (isDigit(c)) {
-            anyDigit = true;
-            fractionDigits += separator ? 1 : 0;
-            if (significant == 0 && c == '0')
-                continue;
-            if (++significant > MaxExactDigits)
-                return std::nullopt;
-            integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (c == decimalSeparator && !separator) {
-            separator = true;
-        } else {
-            return std::nullopt;
-        }
+    if (p != end && *p == decimalSeparator) {
+        const char* const fractionBegin = ++p;
+        for (; p != end && isDigit(*p); ++p)
+            integer = integer * 10 + static_cast<std::uint64_t>(*p - '0');
+        fractionDigits = p - fractionBegin;
+        digits += std::size_t(fractionDigits);
     }
-    if (!anyDigit || fractionDigits > MaxExactPower)
+    // Up to 19 digits the integer cannot wrap, and the power stays within the exact range.
+    if (p != end || digits == 0 || digits > MaxExactDigits)
         return std::nullopt;
-    const long double magnitude =
-        significant == 0 ? 0.0L : exactMagnitude(integer, -fractionDigits);
+    const long double magnitude = integer == 0 ? 0.0L : exactMagnitude(integer, -fractionDigits);
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace
-
-long double ReadNumber(std::string_view text, char decimalSeparator)
+// Out of line, so that the plain decimals' path stays a short call.
+[[gnu::noinline]] long double generalNumber(std::string_view text, char decimalSeparator)
 {
-    if (const std::optional<long double> plain = plainDecimal(text, decimalSeparator))
-        return *plain;
     const TDecimal decimal = parse(text, decimalSeparator);
     std::uint64_t integer = 0;
     std::size_t significant = 0;
@@ -192,6 +181,15 @@ long double ReadNumber(std::string_view text, char decimalSeparator)
         magnitude = convertedMagnitude(digits, decimal.Power, text);
     }
     return decimal.Negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+long double ReadNumber(std::string_view text, char decimalSeparator)
+{
+    if (const std::optional<long double> plain = plainDecimal(text, decimalSeparator))
+        return *plain;
+    return generalNumber(text, decimalSeparator);
 }
 
 double ReadValue(std::string_view text, char decimalSeparator)

@@ -7,7 +7,11 @@
 
 namespace pl {
 
-void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input)
+namespace {
+
+// For TChoices and for TResolvedChoices alike: their lists have the same names.
+template <typename Lists>
+void assignLossInput(Lists& choices, const TLabeledInput& labeled, TLossInput& input)
 {
     input.CaliberPos = choices.Caliber.Resolve(labeled.Caliber);
     input.DensityText.assign(labeled.Density);
@@ -28,9 +32,16 @@ void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLos
     }
 }
 
+} // namespace
+
+void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input)
+{
+    assignLossInput(choices, labeled, input);
+}
+
 void TEvaluator::Evaluate(const TLabeledInput& labeled, TPowReporter& reporter, TEvaluation& result)
 {
-    AssignLossInput(m_choices, labeled, m_input);
+    assignLossInput(m_resolved, labeled, m_input);
     try {
         TLossOutcome outcome = CalculateLoss(m_input, CommandLineSeparator, reporter);
         switch (outcome.Kind) {

@@ -4,6 +4,7 @@
 
 #include "calc/calculate.h"
 #include "cli/options/choices.h"
+#include "cli/options/resolved_labels.h"
 
 #include <string>
 #include <string_view>
@@ -32,10 +33,11 @@ struct TEvaluation {
 // mode: no viscosity list), which the calculation reports in its own order.
 void AssignLossInput(const TChoices& choices, const TLabeledInput& labeled, TLossInput& input);
 
-// Keeps one TLossInput between calls so that a batch does not allocate its texts row by row.
+// Keeps one TLossInput between calls so that a batch does not allocate its texts row by row, and
+// the labels it has resolved so that it does not look them up row by row.
 class TEvaluator {
 public:
-    explicit TEvaluator(const TChoices& choices) : m_choices(choices) {}
+    explicit TEvaluator(const TChoices& choices) : m_choices(choices), m_resolved(choices) {}
 
     // An unknown label selects no entry, so the calculation reports it in its own order: an
     // earlier entry's error hides it. An unknown mode selects no viscosity list.
@@ -48,6 +50,7 @@ private:
     std::string UnitNotSelectedMessage(const TLabeledInput& labeled, TUnitList list) const;
 
     const TChoices& m_choices;
+    TResolvedChoices m_resolved;
     TLossInput m_input;
 };
 
