@@ -1,4 +1,6 @@
-// Speed of one calculation and of the text <-> number rules alone.
+// Speed of one calculation and of the text <-> number rules alone; CalculateLoss runs beside the
+// same steps in plain double arithmetic (bench/yardstick), and the ratio is printed at the end.
+#include "bench/yardstick/plain_loss.h"
 #include "calc/calculate.h"
 #include "calc/calibers.h"
 #include "calc/numbers.h"
@@ -6,6 +8,11 @@
 #include "tests/support/null_reporter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,22 @@ void CalculateLossRealistic(benchmark::State& state)
 }
 BENCHMARK(CalculateLossRealistic);
 
+// The same input read, converted, calculated and written with three decimals, in plain double.
+void CalculateLossYardstick(benchmark::State& state)
+{
+    const pl::TLossInput input = realisticInput();
+    for (auto _ : state) {
+        char text[64];
+        const double loss = yardstick::Loss(input.CaliberPos, yardstick::Number(input.DensityText),
+                                            input.DensityPos, yardstick::Number(input.FlowText),
+                                            input.FlowPos, yardstick::Number(input.DynamicText),
+                                            input.DynamicPos, false, input.PressurePos);
+        benchmark::DoNotOptimize(
+            std::string(text, yardstick::ThreeDecimals(loss, text, text + 64)));
+    }
+}
+BENCHMARK(CalculateLossYardstick);
+
 void ReadNumberTypical(benchmark::State& state)
 {
     for (auto _ : state)
@@ -48,4 +71,35 @@ void FormatLossTypical(benchmark::State& state)
 }
 BENCHMARK(FormatLossTypical);
 
+// Keeps each benchmark's time per iteration for the ratio.
+class TRatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& name) const
+    {
+        const auto found = m_times.find(name);
+        return found == m_times.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double yardstick = reporter.Time("CalculateLossYardstick");
+    if (yardstick > 0)
+        std::printf("CalculateLoss against plain double: %.2f x\n",
+                    reporter.Time("CalculateLossRealistic") / yardstick);
+    benchmark::Shutdown();
+}
