@@ -9,7 +9,7 @@
     </message>
     <message>
         <source> 1、在口径（mm）选项框中选择相对应的口径</source>
-        <translation> 1. Choose the meter's bore in the Bore (mm) list</translation>
+        <translation> 1. Choose the meter&apos;s bore in the Bore (mm) list</translation>
     </message>
     <message>
         <source> 2、在介质密度输入框中输入相对应的数值，并选择该数值所对应的单位</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source> 4、在粘度操作框中选择“动力粘度”和“运动粘度”的其中一个,然后</source>
-        <translation> 4. In the Viscosity box choose "Dynamic" or "Kinematic", then</translation>
+        <translation> 4. In the Viscosity box choose &quot;Dynamic&quot; or &quot;Kinematic&quot;, then</translation>
     </message>
     <message>
         <source>    在相对应的输入框中输入数值，并选择所对应的单位</source>
@@ -38,6 +38,225 @@
     <message>
         <source>锦岱技术 </source>
         <translation>Jindai Technology </translation>
+    </message>
+</context>
+<context>
+    <name>SizingText</name>
+    <message>
+        <source>选型</source>
+        <translation>Sizing</translation>
+    </message>
+    <message>
+        <source>介质密度</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>介质流量</source>
+        <translation>Mass flow</translation>
+    </message>
+    <message>
+        <source>运动粘度</source>
+        <translation>Kinematic viscosity</translation>
+    </message>
+    <message>
+        <source>动力粘度</source>
+        <translation>Dynamic viscosity</translation>
+    </message>
+    <message>
+        <source>压力单位</source>
+        <translation>Pressure unit</translation>
+    </message>
+    <message>
+        <source>允许压损</source>
+        <translation>Allowed loss</translation>
+    </message>
+    <message>
+        <source>密度单位选择错误！请从新选择</source>
+        <translation>Density unit selection error! Please select again</translation>
+    </message>
+    <message>
+        <source>流量单位选择错误！请从新选择</source>
+        <translation>Flow unit selection error! Please select again</translation>
+    </message>
+    <message>
+        <source>粘度单位选择错误！请从新选择</source>
+        <translation>Viscosity unit selection error! Please select again</translation>
+    </message>
+    <message>
+        <source>压力单位选择错误！请从新选择</source>
+        <translation>Pressure unit selection error! Please select again</translation>
+    </message>
+    <message>
+        <source>口径</source>
+        <translation>Bore</translation>
+    </message>
+    <message>
+        <source>压损 (%1)</source>
+        <translation>Loss (%1)</translation>
+    </message>
+    <message>
+        <source>递增区间 (%1)</source>
+        <translation>Range (%1)</translation>
+    </message>
+    <message>
+        <source>区间内</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>不超限</source>
+        <translation>Within</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 起</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>最小合适</source>
+        <translation>Smallest</translation>
+    </message>
+    <message>
+        <source>合适</source>
+        <translation>Fits</translation>
+    </message>
+    <message>
+        <source>超出区间</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>超限</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>负压损</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>计算出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>最小合适口径: %1（流量在递增区间内，压损不超过 %2 %3）</source>
+        <translation>Smallest bore that fits: %1 (flow inside the increasing range, loss at most %2 %3)</translation>
+    </message>
+    <message>
+        <source>没有合适的口径: 没有一个口径能在递增区间内使压损不超过 %1 %2</source>
+        <translation>No bore fits: none keeps the loss at most %1 %2 with the flow inside its increasing range</translation>
+    </message>
+    <message>
+        <source>输入允许压损，即可选出最小合适口径</source>
+        <translation>Enter the allowed loss to pick the smallest bore that fits</translation>
+    </message>
+    <message>
+        <source>请在“压损计算”页改正上面标出的输入</source>
+        <translation>Please correct the entry marked above on the “Pressure loss” page</translation>
+    </message>
+    <message>
+        <source>压力损失曲线</source>
+        <translation>Pressure loss curves</translation>
+    </message>
+    <message>
+        <source>压力损失曲线，%1</source>
+        <translation>Pressure loss curves: %1</translation>
+    </message>
+    <message>
+        <source>质量流量 (%1)</source>
+        <translation>Mass flow (%1)</translation>
+    </message>
+    <message>
+        <source>压力损失 (%1)</source>
+        <translation>Pressure loss (%1)</translation>
+    </message>
+    <message>
+        <source>递增区间端点</source>
+        <translation>Ends of the increasing range</translation>
+    </message>
+    <message>
+        <source>工作点</source>
+        <translation>Operating point</translation>
+    </message>
+    <message>
+        <source>允许压损 %1 %2</source>
+        <translation>Allowed loss %1 %2</translation>
+    </message>
+    <message>
+        <source>流量 %1 %2，压损 %3 %4</source>
+        <translation>Flow %1 %2, loss %3 %4</translation>
+    </message>
+    <message>
+        <source>介质密度 %1 %2，%3 %4 %5，流量 %6 %7</source>
+        <translation>Density %1 %2, %3 %4 %5, flow %6 %7</translation>
+    </message>
+    <message>
+        <source>图表存为 PNG</source>
+        <translation>Save chart as PNG</translation>
+    </message>
+    <message>
+        <source>图表存为 SVG</source>
+        <translation>Save chart as SVG</translation>
+    </message>
+    <message>
+        <source>表格存为 CSV</source>
+        <translation>Save table as CSV</translation>
+    </message>
+    <message>
+        <source>复制表格</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>保存表格</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>已保存: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>未能保存: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>表格已复制，可粘贴到电子表格</source>
+        <translation>Table copied; paste it into a spreadsheet</translation>
+    </message>
+    <message>
+        <source>压损曲线</source>
+        <translation>pressure-loss-curves</translation>
+    </message>
+    <message>
+        <source>选型表.csv</source>
+        <translation>sizing-table.csv</translation>
     </message>
 </context>
 <context>

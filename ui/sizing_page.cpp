@@ -150,6 +150,7 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
     limitRow->addWidget(new QLabel(SizingText::LimitCaption(), this));
     m_limit = new QLineEdit(QStringLiteral("100"), this);
     m_limit->setObjectName(QStringLiteral("SizingLimit"));
+    m_limit->setAccessibleName(SizingText::LimitCaption());
     m_limit->setFixedWidth(72);
     limitRow->addWidget(m_limit);
     m_limitUnit = new QLabel(this);
@@ -162,6 +163,7 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
 
     m_table = new QTableWidget(int(CaliberCurves.size()), ColumnCount, this);
     m_table->setObjectName(QStringLiteral("SizingTable"));
+    m_table->setAccessibleName(SizingText::PageTitle());
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -215,6 +217,7 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
         },
         this);
     m_chart->setObjectName(QStringLiteral("SizingChart"));
+    m_chart->setAccessibleName(SizingText::ChartTitle());
     right->addWidget(m_chart, 1);
     m_hover = new QLabel(this);
     m_hover->setObjectName(QStringLiteral("SizingHover"));

@@ -1,30 +1,33 @@
 #include "ui/sizing_texts.h"
 
+#include <QCoreApplication>
+
 namespace pl::SizingText {
 
 QString PageTitle()
 {
-    return QStringLiteral("选型");
+    return QCoreApplication::translate("SizingText", "选型");
 }
 
 QString EntryCaption(TMediumEntry entry, bool kinematic)
 {
     switch (entry) {
     case TMediumEntry::Density:
-        return QStringLiteral("介质密度");
+        return QCoreApplication::translate("SizingText", "介质密度");
     case TMediumEntry::Flow:
-        return QStringLiteral("介质流量");
+        return QCoreApplication::translate("SizingText", "介质流量");
     case TMediumEntry::Viscosity:
-        return kinematic ? QStringLiteral("运动粘度") : QStringLiteral("动力粘度");
+        return kinematic ? QCoreApplication::translate("SizingText", "运动粘度")
+                         : QCoreApplication::translate("SizingText", "动力粘度");
     case TMediumEntry::Pressure:
         break;
     }
-    return QStringLiteral("压力单位");
+    return QCoreApplication::translate("SizingText", "压力单位");
 }
 
 QString LimitCaption()
 {
-    return QStringLiteral("允许压损");
+    return QCoreApplication::translate("SizingText", "允许压损");
 }
 
 QString Fault(const QString& caption, const QString& message)
@@ -36,35 +39,35 @@ QString UnitNotSelected(TMediumEntry entry)
 {
     switch (entry) {
     case TMediumEntry::Density:
-        return QStringLiteral("密度单位选择错误！请从新选择");
+        return QCoreApplication::translate("SizingText", "密度单位选择错误！请从新选择");
     case TMediumEntry::Flow:
-        return QStringLiteral("流量单位选择错误！请从新选择");
+        return QCoreApplication::translate("SizingText", "流量单位选择错误！请从新选择");
     case TMediumEntry::Viscosity:
-        return QStringLiteral("粘度单位选择错误！请从新选择");
+        return QCoreApplication::translate("SizingText", "粘度单位选择错误！请从新选择");
     case TMediumEntry::Pressure:
         break;
     }
-    return QStringLiteral("压力单位选择错误！请从新选择");
+    return QCoreApplication::translate("SizingText", "压力单位选择错误！请从新选择");
 }
 
 QString ColumnTitle(TColumn column, const QString& pressureUnit, const QString& flowUnit)
 {
     switch (column) {
     case TColumn::Caliber:
-        return QStringLiteral("口径");
+        return QCoreApplication::translate("SizingText", "口径");
     case TColumn::Loss:
-        return QStringLiteral("压损 (%1)").arg(pressureUnit);
+        return QCoreApplication::translate("SizingText", "压损 (%1)").arg(pressureUnit);
     case TColumn::Range:
-        return QStringLiteral("递增区间 (%1)").arg(flowUnit);
+        return QCoreApplication::translate("SizingText", "递增区间 (%1)").arg(flowUnit);
     case TColumn::InRange:
-        return QStringLiteral("区间内");
+        return QCoreApplication::translate("SizingText", "区间内");
     case TColumn::WithinLimit:
-        return QStringLiteral("不超限");
+        return QCoreApplication::translate("SizingText", "不超限");
     case TColumn::Status:
     case TColumn::Count:
         break;
     }
-    return QStringLiteral("判定");
+    return QCoreApplication::translate("SizingText", "判定");
 }
 
 QString Caliber(const QString& label)
@@ -74,12 +77,12 @@ QString Caliber(const QString& label)
 
 QString Yes()
 {
-    return QStringLiteral("是");
+    return QCoreApplication::translate("SizingText", "是");
 }
 
 QString No()
 {
-    return QStringLiteral("否");
+    return QCoreApplication::translate("SizingText", "否");
 }
 
 QString NoLimit()
@@ -94,29 +97,29 @@ QString Range(const QString& lower, const QString& upper)
 
 QString RangeFrom(const QString& lower)
 {
-    return lower + QStringLiteral(" 起");
+    return QCoreApplication::translate("SizingText", "%1 起").arg(lower);
 }
 
 QString NoRange()
 {
-    return QStringLiteral("无");
+    return QCoreApplication::translate("SizingText", "无");
 }
 
 QString RowMark(TRowMark mark)
 {
     switch (mark) {
     case TRowMark::Smallest:
-        return QStringLiteral("最小合适");
+        return QCoreApplication::translate("SizingText", "最小合适");
     case TRowMark::Fits:
-        return QStringLiteral("合适");
+        return QCoreApplication::translate("SizingText", "合适");
     case TRowMark::OutsideRange:
-        return QStringLiteral("超出区间");
+        return QCoreApplication::translate("SizingText", "超出区间");
     case TRowMark::OverLimit:
-        return QStringLiteral("超限");
+        return QCoreApplication::translate("SizingText", "超限");
     case TRowMark::NegativeLoss:
-        return QStringLiteral("负压损");
+        return QCoreApplication::translate("SizingText", "负压损");
     case TRowMark::Failed:
-        return QStringLiteral("计算出错");
+        return QCoreApplication::translate("SizingText", "计算出错");
     case TRowMark::Plain:
         break;
     }
@@ -125,144 +128,147 @@ QString RowMark(TRowMark mark)
 
 QString Smallest(const QString& caliber, const QString& limit, const QString& unit)
 {
-    return QStringLiteral("最小合适口径: %1（流量在递增区间内，压损不超过 %2 %3）")
+    return QCoreApplication::translate("SizingText",
+                                       "最小合适口径: %1（流量在递增区间内，压损不超过 %2 %3）")
         .arg(caliber, limit, unit);
 }
 
 QString NoneFits(const QString& limit, const QString& unit)
 {
-    return QStringLiteral("没有合适的口径: 没有一个口径能在递增区间内使压损不超过 %1 %2")
+    return QCoreApplication::translate(
+               "SizingText", "没有合适的口径: 没有一个口径能在递增区间内使压损不超过 %1 %2")
         .arg(limit, unit);
 }
 
 QString NoLimitGiven()
 {
-    return QStringLiteral("输入允许压损，即可选出最小合适口径");
+    return QCoreApplication::translate("SizingText", "输入允许压损，即可选出最小合适口径");
 }
 
 QString MediumFaulty()
 {
-    return QStringLiteral("请在“压损计算”页改正上面标出的输入");
+    return QCoreApplication::translate("SizingText", "请在“压损计算”页改正上面标出的输入");
 }
 
 QString ChartTitle()
 {
-    return QStringLiteral("压力损失曲线");
+    return QCoreApplication::translate("SizingText", "压力损失曲线");
 }
 
 QString ChartFileTitle(const QString& medium)
 {
-    return QStringLiteral("压力损失曲线，") + medium;
+    return QCoreApplication::translate("SizingText", "压力损失曲线，%1").arg(medium);
 }
 
 QString FlowAxis(const QString& unit)
 {
-    return QStringLiteral("质量流量 (%1)").arg(unit);
+    return QCoreApplication::translate("SizingText", "质量流量 (%1)").arg(unit);
 }
 
 QString LossAxis(const QString& unit)
 {
-    return QStringLiteral("压力损失 (%1)").arg(unit);
+    return QCoreApplication::translate("SizingText", "压力损失 (%1)").arg(unit);
 }
 
 QString RangeEnds()
 {
-    return QStringLiteral("递增区间端点");
+    return QCoreApplication::translate("SizingText", "递增区间端点");
 }
 
 QString OperatingPoint()
 {
-    return QStringLiteral("工作点");
+    return QCoreApplication::translate("SizingText", "工作点");
 }
 
 QString AllowedLoss(const QString& limit, const QString& unit)
 {
-    return QStringLiteral("允许压损 %1 %2").arg(limit, unit);
+    return QCoreApplication::translate("SizingText", "允许压损 %1 %2").arg(limit, unit);
 }
 
 QString Hover(const QString& flow, const QString& flowUnit, const QString& loss,
               const QString& lossUnit)
 {
-    return QStringLiteral("流量 %1 %2，压损 %3 %4").arg(flow, flowUnit, loss, lossUnit);
+    return QCoreApplication::translate("SizingText", "流量 %1 %2，压损 %3 %4")
+        .arg(flow, flowUnit, loss, lossUnit);
 }
 
 QString Medium(const QString& density, const QString& densityUnit, bool kinematic,
                const QString& viscosity, const QString& viscosityUnit, const QString& flow,
                const QString& flowUnit)
 {
-    return QStringLiteral("介质密度 %1 %2，%3 %4 %5，流量 %6 %7")
+    return QCoreApplication::translate("SizingText", "介质密度 %1 %2，%3 %4 %5，流量 %6 %7")
         .arg(density, densityUnit, EntryCaption(TMediumEntry::Viscosity, kinematic), viscosity,
              viscosityUnit, flow, flowUnit);
 }
 
 QString SavePng()
 {
-    return QStringLiteral("图表存为 PNG");
+    return QCoreApplication::translate("SizingText", "图表存为 PNG");
 }
 
 QString SaveSvg()
 {
-    return QStringLiteral("图表存为 SVG");
+    return QCoreApplication::translate("SizingText", "图表存为 SVG");
 }
 
 QString SaveCsv()
 {
-    return QStringLiteral("表格存为 CSV");
+    return QCoreApplication::translate("SizingText", "表格存为 CSV");
 }
 
 QString Copy()
 {
-    return QStringLiteral("复制表格");
+    return QCoreApplication::translate("SizingText", "复制表格");
 }
 
 QString SaveChartCaption()
 {
-    return QStringLiteral("保存图表");
+    return QCoreApplication::translate("SizingText", "保存图表");
 }
 
 QString SaveTableCaption()
 {
-    return QStringLiteral("保存表格");
+    return QCoreApplication::translate("SizingText", "保存表格");
 }
 
 QString PngFilter()
 {
-    return QStringLiteral("PNG 图像 (*.png)");
+    return QCoreApplication::translate("SizingText", "PNG 图像 (*.png)");
 }
 
 QString SvgFilter()
 {
-    return QStringLiteral("SVG 图像 (*.svg)");
+    return QCoreApplication::translate("SizingText", "SVG 图像 (*.svg)");
 }
 
 QString CsvFilter()
 {
-    return QStringLiteral("CSV 表格 (*.csv)");
+    return QCoreApplication::translate("SizingText", "CSV 表格 (*.csv)");
 }
 
 QString Saved(const QString& path)
 {
-    return QStringLiteral("已保存: %1").arg(path);
+    return QCoreApplication::translate("SizingText", "已保存: %1").arg(path);
 }
 
 QString NotSaved(const QString& reason)
 {
-    return QStringLiteral("未能保存: %1").arg(reason);
+    return QCoreApplication::translate("SizingText", "未能保存: %1").arg(reason);
 }
 
 QString Copied()
 {
-    return QStringLiteral("表格已复制，可粘贴到电子表格");
+    return QCoreApplication::translate("SizingText", "表格已复制，可粘贴到电子表格");
 }
 
 QString ChartFileName()
 {
-    return QStringLiteral("压损曲线");
+    return QCoreApplication::translate("SizingText", "压损曲线");
 }
 
 QString TableFileName()
 {
-    return QStringLiteral("选型表.csv");
+    return QCoreApplication::translate("SizingText", "选型表.csv");
 }
 
 } // namespace pl::SizingText

@@ -1,6 +1,7 @@
-// Every text of the sizing page, in one place for translating: captions, column titles, the
-// words that mark rows, the verdict, the chart's texts, the buttons, the file dialogs and the
-// page's notes. Unit labels come from the catalogues, as the lists show them.
+// Every text of the sizing page, in one place for translating (context "SizingText"): captions,
+// column titles, the words that mark rows, the verdict, the chart's texts, the buttons, the file
+// dialogs and the page's notes, in the window's language. Unit labels come from the catalogues,
+// as the lists show them; numbers, "mm" and the separators are the same in every language.
 #pragma once
 
 #include "sizing/medium_check.h"

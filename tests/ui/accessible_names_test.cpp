@@ -1,6 +1,6 @@
-// What a screen reader learns of the window through QAccessible: every entry, list and button
-// is named by the caption that describes it, in the window's language, and a list's name stays
-// put while its text changes.
+// What a screen reader learns of the window through QAccessible: every entry, list and button of
+// both pages is named by the caption that describes it, in the window's language, and a list's
+// name stays put while its text changes.
 #include "tests/ui/recording_message_boxes.h"
 #include "tests/ui/shown_form.h"
 #include "tests/ui/user_input.h"
@@ -8,6 +8,8 @@
 #include "ui/window_language.h"
 
 #include <QAccessible>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace pl {
 namespace {
@@ -73,6 +75,37 @@ private slots:
         QFETCH(QString, name);
         const TWindowTranslation translation(language);
         TShownForm shown(m_messageBoxes);
+        QCOMPARE(SpokenName(shown.Control(control.toLatin1().constData())), name);
+    }
+
+    void SizingPageControlsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<TWindowLanguage>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const auto rows = {
+            std::tuple{"SizingLimit", "允许压损", "Allowed loss"},
+            std::tuple{"SizingTable", "选型", "Sizing"},
+            std::tuple{"SizingChart", "压力损失曲线", "Pressure loss curves"},
+            std::tuple{"SizingSavePng", "图表存为 PNG", "Save chart as PNG"},
+            std::tuple{"SizingCopy", "复制表格", "Copy table"},
+        };
+        for (const auto& [control, chinese, english] : rows) {
+            QTest::addRow("%s, Chinese", control)
+                << TWindowLanguage::Chinese << control << QString::fromUtf8(chinese);
+            QTest::addRow("%s, English", control)
+                << TWindowLanguage::English << control << QString::fromUtf8(english);
+        }
+    }
+    void SizingPageControlsAreNamedByTheirCaptions()
+    {
+        QFETCH(TWindowLanguage, language);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        const TWindowTranslation translation(language);
+        TShownForm shown(m_messageBoxes);
+        QTabBar& tabs = *shown.Control<QTabWidget>("TabbedNotebook1").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(1).center());
         QCOMPARE(SpokenName(shown.Control(control.toLatin1().constData())), name);
     }
 

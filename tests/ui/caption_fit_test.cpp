@@ -1,12 +1,15 @@
 // The layout holds in every language: each caption's text fits the control that shows it at the
-// form's sizes and fonts, and the English window keeps the size and every control the place of
-// the Chinese one.
+// form's sizes and fonts, on the calculator page and on the sizing page, and the English window
+// keeps the size and every control the place of the Chinese one.
 #include "tests/ui/recording_message_boxes.h"
 #include "tests/ui/shown_form.h"
 
+#include "tests/ui/user_input.h"
+#include "ui/sizing_texts.h"
 #include "ui/window_language.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <map>
 
@@ -54,6 +58,35 @@ void AddLanguageRows()
     QTest::newRow("English") << TWindowLanguage::English;
 }
 
+// Each language on each page of the notebook.
+void AddPageRows()
+{
+    QTest::addColumn<TWindowLanguage>("language");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Chinese, calculator") << TWindowLanguage::Chinese << 0;
+    QTest::newRow("English, calculator") << TWindowLanguage::English << 0;
+    QTest::newRow("Chinese, sizing") << TWindowLanguage::Chinese << 1;
+    QTest::newRow("English, sizing") << TWindowLanguage::English << 1;
+}
+
+template <typename T>
+QList<T*> Showing(const QWidget& window)
+{
+    QList<T*> showing;
+    for (T* control : window.findChildren<T*>()) {
+        if (control->isVisibleTo(&window))
+            showing << control;
+    }
+    return showing;
+}
+
+// A text's width against the room a table's header section or cell leaves it.
+int CellRoom(const QTableWidget& table, int column)
+{
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table);
+    return table.columnWidth(column) - 2 * (margin + 1);
+}
+
 // Every named control's place in the window and its size.
 std::map<QString, QRect> Places(const QWidget& window)
 {
@@ -73,19 +106,51 @@ class CaptionFitTest : public QObject {
 
 private:
     TRecordingMessageBoxes m_messageBoxes;
+    std::unique_ptr<TWindowTranslation> m_translation;
+    std::unique_ptr<TShownForm> m_shown;
 
-private slots:
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
-    void LabelsFit_data() { AddLanguageRows(); }
-    void LabelsFit()
+    // The window in the row's language on the row's page; the sizing page for a medium, its
+    // table filled and a note in its status line.
+    void Open()
     {
         QFETCH(TWindowLanguage, language);
-        const TWindowTranslation translation(language);
-        TShownForm shown(m_messageBoxes);
-        const QList<QLabel*> labels = shown.Form.findChildren<QLabel*>();
-        QVERIFY(!labels.isEmpty());
+        QFETCH(int, page);
+        m_translation = std::make_unique<TWindowTranslation>(language);
+        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
+        for (const auto& [entry, text] :
+             {std::pair{"Edit1", "998.2"}, {"Edit4", "10"}, {"Edit2", "1.005"}}) {
+            m_shown->Edit(entry).setFocus();
+            Type(QString::fromLatin1(text));
+        }
+        if (page == 0)
+            return;
+        QTabBar& tabs = *m_shown->Control<QTabWidget>("TabbedNotebook1").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(page).center());
+        QTest::mouseClick(&m_shown->Control("SizingCopy"), Qt::LeftButton);
+        QVERIFY(!m_shown->Control<QLabel>("SizingStatus").text().isEmpty());
+        // The page lays itself out for its new texts before it is painted.
+        for (int pass = 0; pass < 2; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QWidget& Window() { return m_shown->Form; }
+
+private slots:
+    void cleanup()
+    {
+        m_shown.reset();
+        m_translation.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void LabelsFit_data() { AddPageRows(); }
+    void LabelsFit()
+    {
+        Open();
+        const QList<QLabel*> labels = Showing<QLabel>(Window());
+        QVERIFY(labels.size() >= 4);
         for (const QLabel* label : labels) {
+            if (label->wordWrap())
+                continue; // wraps within its width
             QVERIFY2(TextWidth(*label, label->text()) <= label->contentsRect().width(),
                      qPrintable(label->text()));
             QVERIFY2(label->fontMetrics().height() <= label->contentsRect().height(),
@@ -93,35 +158,32 @@ private slots:
         }
     }
 
-    void ButtonsFit_data() { AddLanguageRows(); }
+    void ButtonsFit_data() { AddPageRows(); }
     void ButtonsFit()
     {
-        QFETCH(TWindowLanguage, language);
-        const TWindowTranslation translation(language);
-        TShownForm shown(m_messageBoxes);
-        const QList<QPushButton*> buttons = shown.Form.findChildren<QPushButton*>();
-        QVERIFY(!buttons.isEmpty());
+        Open();
+        const QList<QPushButton*> buttons = Showing<QPushButton>(Window());
+        QVERIFY(buttons.size() >= 2);
         for (const QPushButton* button : buttons) {
             QVERIFY2(TextWidth(*button, button->text()) <=
                          CaptionRoom(*button, QStyle::SE_PushButtonContents),
                      qPrintable(button->text()));
+            QVERIFY2(Window().rect().contains(
+                         QRect(button->mapTo(&Window(), QPoint(0, 0)), button->size())),
+                     qPrintable(button->text()));
         }
-        const QList<QRadioButton*> radioButtons = shown.Form.findChildren<QRadioButton*>();
-        QVERIFY(!radioButtons.isEmpty());
-        for (const QRadioButton* button : radioButtons) {
+        for (const QRadioButton* button : Showing<QRadioButton>(Window())) {
             QVERIFY2(TextWidth(*button, button->text()) <=
                          CaptionRoom(*button, QStyle::SE_RadioButtonContents),
                      qPrintable(button->text()));
         }
     }
 
-    void GroupTitlesFit_data() { AddLanguageRows(); }
+    void GroupTitlesFit_data() { AddPageRows(); }
     void GroupTitlesFit()
     {
-        QFETCH(TWindowLanguage, language);
-        const TWindowTranslation translation(language);
-        TShownForm shown(m_messageBoxes);
-        for (const QGroupBox* group : shown.Form.findChildren<QGroupBox*>()) {
+        Open();
+        for (const QGroupBox* group : Showing<QGroupBox>(Window())) {
             const QRect label = GroupLabelRect(*group);
             QVERIFY2(TextWidth(*group, group->title()) <= label.width(),
                      qPrintable(group->title()));
@@ -129,19 +191,47 @@ private slots:
         }
     }
 
-    void TabsFit_data() { AddLanguageRows(); }
+    void TabsFit_data() { AddPageRows(); }
     void TabsFit()
     {
-        QFETCH(TWindowLanguage, language);
-        const TWindowTranslation translation(language);
-        TShownForm shown(m_messageBoxes);
-        const auto& notebook = shown.Control<QTabWidget>("TabbedNotebook1");
+        Open();
+        const auto& notebook = m_shown->Control<QTabWidget>("TabbedNotebook1");
         const QTabBar& tabs = *notebook.tabBar();
+        QCOMPARE(tabs.count(), 2);
         for (int tab = 0; tab < tabs.count(); ++tab) {
             QVERIFY2(TextWidth(tabs, tabs.tabText(tab)) < tabs.tabRect(tab).width(),
                      qPrintable(tabs.tabText(tab)));
             QVERIFY2(tabs.tabRect(tab).right() < notebook.width(), qPrintable(tabs.tabText(tab)));
         }
+    }
+
+    // The sizing table's column titles, and every word its verdict column can show, in the
+    // bold face of the smallest caliber's row.
+    void SizingColumnsFit_data() { AddLanguageRows(); }
+    void SizingColumnsFit()
+    {
+        QFETCH(TWindowLanguage, language);
+        m_translation = std::make_unique<TWindowTranslation>(language);
+        m_shown = std::make_unique<TShownForm>(m_messageBoxes);
+        QTabBar& tabs = *m_shown->Control<QTabWidget>("TabbedNotebook1").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(1).center());
+        const auto& table = m_shown->Control<QTableWidget>("SizingTable");
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QString title = table.horizontalHeaderItem(column)->text();
+            QVERIFY2(TextWidth(*table.horizontalHeader(), title) <= CellRoom(table, column),
+                     qPrintable(title));
+        }
+        QFont bold = table.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int status = int(SizingText::TColumn::Status);
+        for (int mark = 0; mark <= int(SizingText::TRowMark::Plain); ++mark) {
+            const QString word = SizingText::RowMark(SizingText::TRowMark(mark));
+            QVERIFY2(metrics.horizontalAdvance(word) <= CellRoom(table, status), qPrintable(word));
+        }
+        for (const QString& word : {SizingText::Yes(), SizingText::No(), SizingText::NoLimit()})
+            QVERIFY2(metrics.horizontalAdvance(word) <= CellRoom(table, status - 1),
+                     qPrintable(word));
     }
 
     void EnglishWindowKeepsEveryControlInItsPlace()

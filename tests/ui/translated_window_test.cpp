@@ -1,19 +1,23 @@
 // The window as the program starts it under the environment's language, through the program's own
-// application object. CTest runs it under LANGUAGE=en, under LANG=C and under LANG=de_DE.UTF-8,
-// and names what the run must show: PL_EXPECTED_LANGUAGE (zh or en) and
+// application object. CTest runs it under LANGUAGE=en, under LANG=C, under LANG=de_DE.UTF-8 and
+// under LANG=zh_CN.UTF-8, and names what the run must show: PL_EXPECTED_LANGUAGE (zh or en) and
 // PL_EXPECTED_SEPARATOR (the regional decimal separator, whatever the language).
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
 
 #include "calc/calibers.h"
 #include "calc/units.h"
+#include "ui/chart_view.h"
 #include "ui/combo_box.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -227,6 +231,43 @@ private slots:
         QCOMPARE(m_messageBoxes.Shown.front().Text, Expected(chinese, english));
         QCOMPARE(m_messageBoxes.Shown.front().Caption,
                  Expected(QStringLiteral("信息提示"), "Information"));
+    }
+
+    void SizingPageAndItsChartSpeakTheLanguage()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", QStringLiteral("10"));
+        QTabBar& tabs = *m_shown->Control<QTabWidget>("TabbedNotebook1").tabBar();
+        QCOMPARE(tabs.tabText(1), Expected(QStringLiteral("选型"), "Sizing"));
+        QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(1).center());
+
+        const auto& table = m_shown->Control<QTableWidget>("SizingTable");
+        QCOMPARE(table.horizontalHeaderItem(0)->text(), Expected(QStringLiteral("口径"), "Bore"));
+        QCOMPARE(table.horizontalHeaderItem(1)->text(),
+                 Expected(QStringLiteral("压损 (kPa)"), "Loss (kPa)"));
+        QCOMPARE(table.item(6, 0)->text(), QStringLiteral("25 mm"));
+        QCOMPARE(table.item(6, 5)->text(), Expected(QStringLiteral("最小合适"), "Smallest"));
+        QCOMPARE(
+            m_shown->Control<QLabel>("SizingVerdict").text(),
+            Expected(QStringLiteral("最小合适口径: 25 mm（流量在递增区间内，压损不超过 100 kPa）"),
+                     "Smallest bore that fits: 25 mm (flow inside the increasing range, loss at "
+                     "most 100 kPa)"));
+        QCOMPARE(m_shown->Control<QPushButton>("SizingCopy").text(),
+                 Expected(QStringLiteral("复制表格"), "Copy table"));
+
+        const TChart& chart = m_shown->Control<TChartView>("SizingChart").Chart();
+        const auto text = [](const std::string& text) { return QString::fromStdString(text); };
+        QCOMPARE(text(chart.Title),
+                 Expected(QStringLiteral("压力损失曲线"), "Pressure loss curves"));
+        QCOMPARE(text(chart.XAxis), Expected(QStringLiteral("质量流量 (t/h)"), "Mass flow (t/h)"));
+        QCOMPARE(text(chart.YAxis),
+                 Expected(QStringLiteral("压力损失 (kPa)"), "Pressure loss (kPa)"));
+        QCOMPARE(text(chart.MarkNote), Expected(QStringLiteral("工作点"), "Operating point"));
+        QCOMPARE(text(chart.CeilingNote),
+                 Expected(QStringLiteral("允许压损 100 kPa"), "Allowed loss 100 kPa"));
+        QVERIFY(!chart.Lines.empty());
+        for (const TChartLine& line : chart.Lines)
+            QVERIFY2(text(line.Label).endsWith(QStringLiteral(" mm")), line.Label.c_str());
     }
 
     void HelpBoxSpeaksTheLanguageAndKeepsItsColumns()
