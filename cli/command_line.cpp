@@ -14,6 +14,8 @@
 #include "sizing/text_list.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -126,7 +128,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* output,
     }
     // A result that never reached its reader is no success.
     if (std::fflush(output) != 0 || std::ferror(output)) {
-        std::fprintf(diagnostics, "error: cannot write the output\n");
+        std::fprintf(diagnostics, "error: cannot write the output: %s\n", std::strerror(errno));
         return ExitFailure;
     }
     return status;

@@ -216,11 +216,21 @@ TEST(CalcCommandTest, UnitsListsEveryListWithPositionsLabelsAndDefaults)
     EXPECT_EQ(run.Out.find('\t'), std::string::npos);
 }
 
-TEST(CalcCommandTest, UnwritableOutputFails)
+// Every command names why its output could not be written.
+TEST(CalcCommandTest, UnwritableOutputFailsWithTheReason)
 {
-    const TCliRun run = RunCli(Water25With({"--dynamic", "1.005"}), "", "/dev/full");
-    EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_EQ(run.Err, "error: cannot write the output\n");
+    for (const std::vector<std::string>& args :
+         {Water25With({"--dynamic", "1.005"}),
+          {"units"},
+          {"--help"},
+          {"--version"},
+          {"table", "--density", "998.2", "--flow", "10", "--dynamic", "1"},
+          {"table", "--density", "998.2", "--flow", "10", "--dynamic", "1", "--format", "csv"},
+          {"curve", "--caliber", "25", "--density", "998.2", "--dynamic", "1"}}) {
+        const TCliRun run = RunCli(args, "", "/dev/full");
+        EXPECT_EQ(run.ExitStatus, 1) << args[0];
+        EXPECT_EQ(run.Err, "error: cannot write the output: No space left on device\n") << args[0];
+    }
 }
 
 } // namespace
