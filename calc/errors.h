@@ -1,6 +1,7 @@
 // The exceptions of the calculation: each carries its finished message, ready to be shown.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -8,8 +9,16 @@ namespace pl {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), m_message(std::make_shared<const std::string>(message))
+    {
+    }
+    // The whole message; what() ends at the first NUL that an entry's text may bring into it.
+    const std::string& Message() const { return *m_message; }
+
+private:
+    // Shared, so that copying the exception cannot throw.
+    std::shared_ptr<const std::string> m_message;
 };
 
 // An entry text that is not a number.

@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/options/evaluation.h"
 #include "cli/platform/files.h"
+#include "cli/platform/streams.h"
 #include "cli/text/csv_reader.h"
 #include "sizing/csv_writer.h"
 #include "sizing/range_warnings.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -38,6 +40,10 @@ constexpr std::array<TColumn, 9> Columns{{
     {"viscosity_unit", &TLabeledInput::ViscosityUnit},
     {"pressure_unit", &TLabeledInput::PressureUnit},
 }};
+
+// The headings batch adds after the input's own.
+constexpr std::array<std::string_view, 3> AddedColumns{"loss", "warnings", "error"};
+constexpr std::string_view RangeWarningColumn = "range_warning";
 
 constexpr std::string_view StandardInputName = "standard input";
 
@@ -77,6 +83,8 @@ public:
     TInputFile(const TInputFile&) = delete;
     TInputFile& operator=(const TInputFile&) = delete;
 
+    int Descriptor() const { return m_fd; }
+
     std::size_t Read(char* buffer, std::size_t size) const
     {
         for (;;) {
@@ -115,44 +123,77 @@ std::array<std::size_t, Columns.size()> FindColumns(const std::vector<std::strin
     return positions;
 }
 
+// An earlier output fed back in: its results would stand beside the new ones under the same
+// headings. Refused rather than replaced, since the column may be a cell of the user's own.
+void RefuseAddedColumns(const std::vector<std::string_view>& header, bool rangeWarnings, long line)
+{
+    std::vector<std::string> added(AddedColumns.begin(), AddedColumns.end());
+    if (rangeWarnings)
+        added.emplace_back(RangeWarningColumn);
+    for (const std::string& name : added)
+        if (std::find(header.begin(), header.end(), name) != header.end())
+            throw TCsvError(line, "the header already has the column '" + name +
+                                      "' that batch adds (is it an earlier output? remove " +
+                                      Joined(added, ", ") + " first)");
+}
+
+// A NUL would end the message for many readers of the table: it is shown as \0.
+std::string_view VisibleNuls(std::string& text)
+{
+    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 2))
+        text.replace(at, 1, "\\0");
+    return text;
+}
+
+// The fields as one CSV record's text, without its line end.
+std::string CsvText(std::span<const std::string_view> fields)
+{
+    TCsvWriter record;
+    for (const std::string_view field : fields)
+        record.Field(field);
+    return record.Text();
+}
+
 class TBatch {
 public:
     TBatch(std::FILE* output, const TChoices& choices, bool rangeWarnings)
-        : m_writer(output), m_evaluator(choices), m_rangeWarnings(rangeWarnings)
+        : m_writer(output), m_evaluator(choices), m_rangeWarnings(rangeWarnings),
+          m_liveOutput(IsLiveOutput(fileno(output)))
     {
     }
 
     // Returns whether every row was calculated.
-    bool Run(TCsvReader& reader)
+    bool Run(TCsvReader& reader, const TInputFile& input)
     {
         std::vector<std::string_view> fields;
         if (!reader.Next(fields))
             throw TCsvError(1, "there is no header row");
         const std::array<std::size_t, Columns.size()> positions =
             FindColumns(fields, reader.RecordLine());
+        RefuseAddedColumns(fields, m_rangeWarnings, reader.RecordLine());
         const std::size_t headerSize = fields.size();
         m_writer.CsvFields(reader.Raw());
-        for (const std::string_view name : {"loss", "warnings", "error"})
+        for (const std::string_view name : AddedColumns)
             m_writer.Field(name);
         if (m_rangeWarnings)
-            m_writer.Field("range_warning");
+            m_writer.Field(RangeWarningColumn);
         m_writer.EndRecord();
+        FlushIfAwaited(reader, input);
 
         bool allCalculated = true;
         while (reader.Next(fields)) {
+            m_reporter.Clear();
             if (fields.size() == headerSize) {
                 TLabeledInput labeled;
                 for (std::size_t c = 0; c < Columns.size(); ++c)
                     labeled.*Columns[c].Field = fields[positions[c]];
-                m_reporter.Clear();
                 m_evaluator.Evaluate(labeled, m_reporter, m_result);
             } else {
-                m_reporter.Clear();
                 m_result.Failed = true;
-                m_result.Text = "the row has " + std::to_string(fields.size()) +
-                                " fields where the header has " + std::to_string(headerSize);
+                m_result.Text = RowSizeMessage(fields, headerSize);
             }
-            WriteRow(reader.Raw(), fields.size(), headerSize);
+            WriteRow(reader.Raw(), fields, headerSize);
+            FlushIfAwaited(reader, input);
             allCalculated = allCalculated && !m_result.Failed;
         }
         m_writer.Flush();
@@ -163,16 +204,34 @@ public:
     void Flush() { m_writer.Flush(); }
 
 private:
-    // The input's cells go out as they came in, already CSV; short rows are padded so that the
-    // added columns stay under their headings.
-    void WriteRow(std::string_view raw, std::size_t fieldCount, std::size_t headerSize)
+    // The cells beyond the header go into the message as CSV text, so that the row can still be
+    // put together again.
+    static std::string RowSizeMessage(const std::vector<std::string_view>& fields,
+                                      std::size_t headerSize)
     {
-        m_writer.CsvFields(raw);
-        for (std::size_t c = fieldCount; c < headerSize; ++c)
-            m_writer.Field({});
+        std::string message = "the row has " + std::to_string(fields.size()) +
+                              " fields where the header has " + std::to_string(headerSize);
+        if (fields.size() > headerSize)
+            message += "; the cells beyond it: " + CsvText(std::span(fields).subspan(headerSize));
+        return message;
+    }
+
+    // The input's cells go out as they came in, already CSV; short rows are padded and long ones
+    // cut at the header's width, so that the added columns stay under their headings.
+    void WriteRow(std::string_view raw, const std::vector<std::string_view>& fields,
+                  std::size_t headerSize)
+    {
+        if (fields.size() <= headerSize) {
+            m_writer.CsvFields(raw);
+            for (std::size_t c = fields.size(); c < headerSize; ++c)
+                m_writer.Field({});
+        } else {
+            for (std::size_t c = 0; c < headerSize; ++c)
+                m_writer.Field(fields[c]);
+        }
         m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
         m_writer.Field(m_reporter.Text());
-        m_writer.Field(m_result.Failed ? std::string_view(m_result.Text) : std::string_view());
+        m_writer.Field(m_result.Failed ? VisibleNuls(m_result.Text) : std::string_view());
         if (m_rangeWarnings) {
             const std::string notes = m_result.Failed
                                           ? std::string()
@@ -184,12 +243,34 @@ private:
         m_writer.EndRecord();
     }
 
+    // A reader at the other end of a pipe may wait for each answer before it writes the next
+    // row; while more rows are already waiting, the big buffer is kept.
+    void FlushIfAwaited(const TCsvReader& reader, const TInputFile& input)
+    {
+        if (m_liveOutput && !reader.HasBufferedLine() && !HasWaitingInput(input.Descriptor()))
+            m_writer.Flush();
+    }
+
     TCsvWriter m_writer;
     TEvaluator m_evaluator;
     TJoiningReporter m_reporter;
     TEvaluation m_result;
     bool m_rangeWarnings;
+    bool m_liveOutput;
 };
+
+// The rows before a read error are still written; a write error then is reported beside the read
+// error, which stays the cause of the exit status.
+void FlushAfterReadError(TBatch& batch, std::FILE* output, std::FILE* diagnostics)
+{
+    try {
+        batch.Flush();
+    } catch (const std::system_error& error) {
+        std::fprintf(diagnostics, "error: %s\n", error.what());
+        // Reported: the final check of the output need not report it again.
+        std::clearerr(output);
+    }
+}
 
 } // namespace
 
@@ -199,18 +280,24 @@ int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
     const std::string inputName(inputPath == "-" ? StandardInputName : inputPath);
     try {
         const TInputFile input(inputPath, inputName);
+        // Appending to the file being read would never reach its end.
+        if (IsSameRegularFile(input.Descriptor(), fileno(output))) {
+            std::fprintf(diagnostics, "error: the output is the input file '%s'\n",
+                         inputName.c_str());
+            return ExitUsage;
+        }
         TCsvReader reader(
             [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
         TBatch batch(output, choices, rangeWarnings);
         try {
-            return batch.Run(reader) ? ExitSuccess : ExitFailure;
-        } catch (const TCsvError&) {
-            batch.Flush();
-            throw;
+            return batch.Run(reader, input) ? ExitSuccess : ExitFailure;
+        } catch (const TCsvError& error) {
+            std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(),
+                         error.what());
+        } catch (const TUnreadableInput& error) {
+            std::fprintf(diagnostics, "error: %s\n", error.what());
         }
-    } catch (const TCsvError& error) {
-        std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(),
-                     error.what());
+        FlushAfterReadError(batch, output, diagnostics);
         return ExitUsage;
     } catch (const TUnreadableInput& error) {
         std::fprintf(diagnostics, "error: %s\n", error.what());

@@ -75,6 +75,11 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
     return true;
 }
 
+bool TCsvReader::HasBufferedLine() const
+{
+    return std::memchr(m_buffer.data() + m_begin, '\n', m_end - m_begin) != nullptr;
+}
+
 std::size_t TCsvReader::AfterLineEnd(std::size_t at, long line) const
 {
     if (m_buffer[at] != '\r')

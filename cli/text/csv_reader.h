@@ -42,6 +42,10 @@ public:
     // The record last returned as it stands in the input, without its line end.
     std::string_view Raw() const { return m_raw; }
 
+    // Whether the bytes read but not yet returned hold a line end, so that the next record is
+    // most likely there already.
+    bool HasBufferedLine() const;
+
 private:
     // Finds the fields of the record at m_begin; false when it runs past the bytes read so far.
     bool ScanRecord(std::vector<std::string_view>& fields);

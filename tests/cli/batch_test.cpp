@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 namespace pl::test {
 namespace {
+
+using namespace std::string_literals;
 
 const std::string Header =
     "caliber,density,density_unit,flow,flow_unit,viscosity_mode,viscosity,viscosity_unit,"
@@ -100,12 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
             Header + Added +
                 "\n25,\"1,5\",,10,,dynamic,1,,,,,\"'1,5' is not a valid floating point value\"\n",
             ""},
-        TBatchCase{"RaggedRows", Header + "\n25,998.2\n25,998.2,,10,,dynamic,1.005,,,extra\n", 1,
+        // Every row has the header's width: a long row's surplus cells go into its message, as
+        // CSV, never under the added headings.
+        TBatchCase{"RaggedRows",
+                   Header + "\n25,998.2\n25,998.2,,10,,dynamic,1.005,,,extra\n"
+                            "25,998.2,,10,,dynamic,1.005,,,12.345,\"a,b\"\n",
+                   1,
                    Header + Added +
                        "\n25,998.2,,,,,,,,,,the row has 2 fields where the header has 9\n"
-                       "25,998.2,,10,,dynamic,1.005,,,extra,,,the row has 10 fields where the "
-                       "header has 9\n",
+                       "25,998.2,,10,,dynamic,1.005,,,,,the row has 10 fields where the "
+                       "header has 9; the cells beyond it: extra\n"
+                       "25,998.2,,10,,dynamic,1.005,,,,,\"the row has 11 fields where the header "
+                       "has 9; the cells beyond it: 12.345,\"\"a,b\"\"\"\n",
                    ""},
+        TBatchCase{"LongRowWithOwnColumns",
+                   "tag," + Header + "\nB,25,abc,,10,,dynamic,1.005,,,12.345\n", 1,
+                   "tag," + Header + Added +
+                       "\nB,25,abc,,10,,dynamic,1.005,,,,,the row has 11 fields where the header "
+                       "has 10; the cells beyond it: 12.345\n",
+                   ""},
+        // A NUL in a cell is kept in the cell and shown as \\0 in the message, which goes on.
+        TBatchCase{"NulInCell", Header + "\n3,998.2"s + '\0' + ",,0,,dynamic,1.005,,\n", 1,
+                   Header + Added + "\n3,998.2"s + '\0' +
+                       ",,0,,dynamic,1.005,,,,,'998.2\\0' is not a valid floating point value\n",
+                   ""},
+        // An earlier output fed back in would get a second set of result columns.
+        TBatchCase{"EarlierOutputRefused", Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,1,,\n",
+                   2, "",
+                   "error: standard input: line 1: the header already has the column 'loss' that "
+                   "batch adds (is it an earlier output? remove loss, warnings, error first)\n"},
+        TBatchCase{"OwnErrorColumnRefused", "error," + Header + "\n", 2, "",
+                   "error: standard input: line 1: the header already has the column 'error' "
+                   "that batch adds (is it an earlier output? remove loss, warnings, error "
+                   "first)\n"},
         TBatchCase{"HeaderOnly", Header + "\n", 0, Header + Added + "\n", ""},
         TBatchCase{"NoHeader", "", 2, "",
                    "error: standard input: line 1: there is no header row\n"},
@@ -123,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\"\n25,998.2,,10,,dynamic,1.005,,,x\"y\n",
             2,
             Header + Added +
-                "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\",,,the row has 10 fields where the "
-                "header has 9\n",
+                "\n25,998.2,,10,,dynamic,1.005,,,,,\"the row has 10 fields where the header has 9; "
+                "the cells beyond it: \"\"a\nb\"\"\"\n",
             "error: standard input: line 4: quote inside an unquoted field\n"},
         TBatchCase{"UnclosedQuote", Header + "\n25,998.2,,10,,dynamic,1.005,,\n\"25,998.2\n", 2,
                    Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n",
@@ -189,6 +220,43 @@ TEST(BatchTest, UnwritableOutputFails)
         RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n", "/dev/full");
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Err, "error: cannot write the output: No space left on device\n");
+
+    // Both faults are named; the input's is the exit status.
+    const TCliRun both =
+        RunCli({"batch"}, Header + "\n25,998.2,,10,,dynamic,1.005,,\n\"25,998.2\n", "/dev/full");
+    EXPECT_EQ(both.ExitStatus, 2);
+    EXPECT_EQ(both.Err, "error: standard input: line 3: quoted field is not closed\n"
+                        "error: cannot write the output: No space left on device\n");
+}
+
+// batch f.csv >> f.csv would read its own rows back for ever.
+TEST(BatchTest, OutputOntoTheInputFileIsRefusedBeforeReading)
+{
+    const std::string table = Header + "\n25,998.2,,10,,dynamic,1.005,,\n";
+    const TTempFile file(table);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"batch", file.Path()},
+                                                 {"batch", "--range-warnings", file.Path()}}) {
+        const TCliRun run = RunCli(args, "", file.Path(), TOutputOpening::Append);
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_EQ(run.Err, "error: the output is the input file '" + file.Path() + "'\n");
+        std::ifstream in(file.Path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
+    }
+    // Another file is fine, appended to as asked.
+    const TTempFile other("");
+    const TCliRun run = RunCli({"batch", file.Path()}, "", other.Path(), TOutputOpening::Append);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+}
+
+TEST(BatchTest, RangeWarningsColumnOfAnEarlierOutputIsRefused)
+{
+    const TCliRun run = RunCli({"batch", "--range-warnings"}, "range_warning," + Header + "\n");
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Err, "error: standard input: line 1: the header already has the column "
+                       "'range_warning' that batch adds (is it an earlier output? remove loss, "
+                       "warnings, error, range_warning first)\n");
+    // Without the option the column is the user's own, kept as it is.
+    EXPECT_EQ(RunCli({"batch"}, "range_warning," + Header + "\n").ExitStatus, 0);
 }
 
 // Enough rows to cross every read and write buffer: each output row is what that row gives alone.

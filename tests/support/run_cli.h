@@ -13,15 +13,20 @@ struct TCliRun {
     std::string Err;
 };
 
-// outputPath: where standard output goes instead of being collected.
+enum class TOutputOpening { Truncate, Append };
+
+// outputPath: where standard output goes instead of being collected, opened as a shell's > or >>
+// would open it.
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = {},
-               const std::string& outputPath = {});
+               const std::string& outputPath = {},
+               TOutputOpening opening = TOutputOpening::Truncate);
 
 // Where the real pressure-loss-cli is.
 std::string CliPath();
 
 // The program at path (not looked up in PATH), with the same collection as RunCli.
 TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                   const std::string& input = {}, const std::string& outputPath = {});
+                   const std::string& input = {}, const std::string& outputPath = {},
+                   TOutputOpening opening = TOutputOpening::Truncate);
 
 } // namespace pl::test

@@ -34,13 +34,13 @@ std::string CliPath()
 }
 
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-               const std::string& outputPath)
+               const std::string& outputPath, TOutputOpening opening)
 {
-    return RunProgram(CliPath(), args, input, outputPath);
+    return RunProgram(CliPath(), args, input, outputPath, opening);
 }
 
 TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                   const std::string& input, const std::string& outputPath)
+                   const std::string& input, const std::string& outputPath, TOutputOpening opening)
 {
     const TTempFile in(input);
     const TTempFile out("");
@@ -50,8 +50,9 @@ TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.Path().c_str(), O_RDONLY, 0);
     const std::string& outPath = outputPath.empty() ? out.Path() : outputPath;
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC,
-                                     0);
+    posix_spawn_file_actions_addopen(
+        &actions, STDOUT_FILENO, outPath.c_str(),
+        O_WRONLY | (opening == TOutputOpening::Append ? O_APPEND : O_TRUNC), 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(),
                                      O_WRONLY | O_TRUNC, 0);
 

@@ -40,14 +40,22 @@ std::wstring Quoted(const std::wstring& argument)
     return quoted + L"\"";
 }
 
-// A handle the child inherits: the file opened for reading or created empty for writing.
-HANDLE Inheritable(const std::string& path, bool write)
+// A handle the child inherits: the file opened for reading, or for writing as > or >> opens it.
+HANDLE Inheritable(const std::string& path, bool write,
+                   TOutputOpening opening = TOutputOpening::Truncate)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const bool append = write && opening == TOutputOpening::Append;
     const HANDLE handle =
-        ::CreateFileW(Utf16(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+        ::CreateFileW(Utf16(path).c_str(),
+                      !write   ? GENERIC_READ
+                      : append ? FILE_APPEND_DATA
+                               : GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
-                      write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                      !write   ? OPEN_EXISTING
+                      : append ? OPEN_ALWAYS
+                               : CREATE_ALWAYS,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot open " + path);
     return handle;
@@ -56,7 +64,7 @@ HANDLE Inheritable(const std::string& path, bool write)
 } // namespace
 
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-               const std::string& outputPath)
+               const std::string& outputPath, TOutputOpening opening)
 {
     const TTempFile in(input);
     const TTempFile out("");
@@ -70,7 +78,7 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = Inheritable(in.Path(), false);
-    startup.hStdOutput = Inheritable(outputPath.empty() ? out.Path() : outputPath, true);
+    startup.hStdOutput = Inheritable(outputPath.empty() ? out.Path() : outputPath, true, opening);
     startup.hStdError = Inheritable(err.Path(), true);
     PROCESS_INFORMATION process{};
     const BOOL started =

@@ -1,0 +1,33 @@
+// Runs the real pressure-loss-cli with pipes on standard input and output, as another program
+// that talks to it row by row would.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace pl::test {
+
+class TCliSession {
+public:
+    explicit TCliSession(const std::vector<std::string>& args);
+    ~TCliSession();
+    TCliSession(const TCliSession&) = delete;
+    TCliSession& operator=(const TCliSession&) = delete;
+
+    void Write(const std::string& text);
+    // The next line of standard output without its line end; nothing when none came within
+    // waitSeconds (the program holds it back, or has ended).
+    std::optional<std::string> ReadLine(int waitSeconds);
+    // Closes standard input and returns the exit status.
+    int Finish();
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    std::string m_pending;
+};
+
+} // namespace pl::test
