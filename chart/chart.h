@@ -37,7 +37,8 @@ struct TChart {
 enum class TChartFormat { Svg, Png };
 
 // Writes to a temporary file beside path and renames it into place, so a failure leaves no
-// half-written file. Returns the error message, naming the path, or an empty text on success.
+// half-written file; the path is used byte for byte, and anything but a regular file there is
+// refused and left alone. Returns the error message, naming the path, or an empty text on success.
 std::string WriteChart(const TChart& chart, const std::string& path, TChartFormat format);
 
 } // namespace pl

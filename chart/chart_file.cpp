@@ -1,14 +1,15 @@
 #include "chart/chart.h"
 
+#include "chart/atomic_file.h"
 #include "chart/chart_painter.h"
 #include "chart/png_encoding.h"
 #include "chart/svg_painting.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -53,38 +54,38 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
-bool paintPng(const TChart& chart, QSaveFile& file)
+// The chart as an SVG document, or nothing when it could not be drawn.
+QByteArray svgBytes(const TChart& chart)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!PaintSvg(chart, buffer))
+        return {};
+    return buffer.data();
+}
+
+QByteArray pngBytes(const TChart& chart)
 {
     QImage image(chart.Width, chart.Height, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintChart(painter, chart);
     painter.end();
-    const QByteArray png = EncodePng(image);
-    return !png.isEmpty() && file.write(png) == png.size();
-}
-
-std::string failure(const std::string& path, const QSaveFile& file)
-{
-    return "cannot write '" + path + "': " + file.errorString().toStdString();
+    return EncodePng(image);
 }
 
 } // namespace
 
 std::string WriteChart(const TChart& chart, const std::string& path, TChartFormat format)
 {
-    const TGuiScope gui;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file);
-    const bool painted =
-        format == TChartFormat::Svg ? PaintSvg(chart, file) : paintPng(chart, file);
-    if (!painted) {
-        file.cancelWriting();
-        return "cannot write '" + path + "': the chart could not be drawn";
+    QByteArray bytes;
+    {
+        const TGuiScope gui;
+        bytes = format == TChartFormat::Svg ? svgBytes(chart) : pngBytes(chart);
     }
-    if (!file.commit())
-        return failure(path, file);
-    return {};
+    if (bytes.isEmpty())
+        return "cannot write '" + path + "': the chart could not be drawn";
+    return WriteFileAtomically(path,
+                               std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace pl
