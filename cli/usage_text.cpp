@@ -95,7 +95,8 @@ constexpr std::string_view OptionsNote =
 
 constexpr std::string_view RangeNoteText =
     R"(calc notes on standard error when the flow lies outside the curve's
-increasing range, or the curve gives a negative loss; the result stands.
+increasing range, or the loss is negative (by the curve, or by a negative
+density); the result stands.
 )";
 
 constexpr std::string_view UnitsNoteText =

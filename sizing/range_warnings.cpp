@@ -1,6 +1,8 @@
 #include "sizing/range_warnings.h"
 
 #include "calc/calibers.h"
+#include "calc/model.h"
+#include "calc/report_list.h"
 #include "calc/units.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
@@ -59,8 +61,16 @@ std::vector<std::string> RangeWarnings(const TLossInput& input, std::string_view
         warnings.push_back(joined(
             {flow, " is beyond ", caliber, "'s increasing range (up to ", upper, " ", unit, ")"}));
     }
-    if (resultText.starts_with('-'))
-        warnings.push_back(joined({caliber, " gives a negative loss at ", flow}));
+    if (resultText.starts_with('-')) {
+        // The calculation gave this loss, so the curve's value at r is there to be had.
+        std::vector<std::string> reports;
+        TReportList discarded(reports);
+        if (WaterLossKPa(input.CaliberPos, r, discarded) < 0)
+            warnings.push_back(joined({caliber, " gives a negative loss at ", flow}));
+        else
+            warnings.push_back(joined({"the negative density gives a negative loss at ", flow, " (",
+                                       caliber, " is positive there)"}));
+    }
     return warnings;
 }
 

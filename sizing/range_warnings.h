@@ -1,5 +1,6 @@
 // Notes on a calculated loss that the curve cannot vouch for: the flow lies outside the curve's
-// increasing range, or the curve gives a negative loss. They never change the result.
+// increasing range, or the loss is negative, by the curve's fault or by a negative density. They
+// never change the result.
 #pragma once
 
 #include "calc/calculate.h"

@@ -6,6 +6,7 @@
 #include "calc/report_list.h"
 #include "sizing/display_number.h"
 #include "sizing/flow_conversion.h"
+#include "sizing/meaningless_medium.h"
 
 namespace pl {
 
@@ -33,6 +34,7 @@ TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss
     const double r = FlowTph(medium.FlowText, medium.FlowPos, decimalSeparator);
 
     TSizingTable table;
+    table.MeaninglessMedium = WhyLossesMeanNothing(medium, decimalSeparator);
     for (int caliber = 0; caliber < int(CaliberCurves.size()); ++caliber) {
         TSizingRow& row = table.Rows.emplace_back();
         row.Caliber = caliber;
@@ -45,7 +47,8 @@ TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss
             row.Failed ? std::nullopt : ShownValue(row.Loss, decimalSeparator);
         row.MeetsLimit = shown && *shown <= *maxLoss;
         // A negative loss is the curve's artefact, not a meter that fits.
-        if (!table.Smallest && row.MeetsLimit && row.InRange && *shown >= 0)
+        if (!table.Smallest && row.MeetsLimit && row.InRange && *shown >= 0 &&
+            table.MeaninglessMedium.empty())
             table.Smallest = caliber;
     }
     return table;

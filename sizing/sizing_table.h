@@ -24,15 +24,17 @@ struct TSizingRow {
 };
 
 struct TSizingTable {
-    std::vector<TSizingRow> Rows; // in caliber list order
-    std::optional<int> Smallest;  // the first row that fits the limit, when one is given
+    std::vector<TSizingRow> Rows;  // in caliber list order
+    std::optional<int> Smallest;   // the first row that fits the limit, when one is given
+    std::string MeaninglessMedium; // why the medium's losses mean nothing, when they do not
 };
 
 // medium: a calculation's input whose CaliberPos is ignored; its unit positions must select
 // entries; its texts are read with decimalSeparator. maxLoss is in the medium's pressure unit. A
 // caliber fits when its loss is a number from 0 up to maxLoss and the flow lies inside its
-// increasing range. Throws the calculation's exception when the medium's entries cannot be read, as
-// that fails for every caliber alike.
+// increasing range, and none fits a medium whose losses mean nothing (WhyLossesMeanNothing).
+// Throws the calculation's exception when the medium's entries cannot be read, as that fails for
+// every caliber alike.
 TSizingTable SizingTable(const TLossInput& medium, std::optional<double> maxLoss,
                          char decimalSeparator);
 

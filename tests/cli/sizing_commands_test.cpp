@@ -118,6 +118,33 @@ TEST(TableCommand, NoCaliberFits)
     EXPECT_EQ(csv.Err, "No caliber keeps the loss within 0.1 kPa inside its increasing range.\n");
 }
 
+// Such a medium makes every loss 0, negative or not a number: no caliber is a choice.
+TEST(TableCommand, NoCaliberForAMediumWhoseLossesMeanNothing)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--density", "-998.2", "--dynamic", "1.005"},
+         "its density is negative, so every loss is negative or not a number"},
+        {{"--density", "-998.2", "--kinematic", "1"},
+         "its density is negative, so every loss is negative or not a number"},
+        {{"--density", "998.2", "--dynamic", "0"}, "its viscosity is 0, so every loss is 0"},
+        {{"--density", "998.2", "--kinematic", "-1"},
+         "its viscosity is negative, so every loss is not a number"},
+    };
+    for (const auto& [medium, why] : cases) {
+        std::vector<std::string> args = {"table", "--flow", "1", "--max-loss", "1e9"};
+        args.insert(args.end(), medium.begin(), medium.end());
+        const TCliRun text = RunCli(args);
+        EXPECT_EQ(text.ExitStatus, 1) << why;
+        EXPECT_EQ(lines(text.Out).back(), "No caliber can be picked for this medium: " + why + ".");
+
+        args.insert(args.end(), {"--format", "csv"});
+        const TCliRun csv = RunCli(args);
+        EXPECT_EQ(csv.ExitStatus, 1) << why;
+        EXPECT_EQ(csv.Err, "No caliber can be picked for this medium: " + why + ".\n");
+        EXPECT_EQ(csv.Out.find(",true\n"), std::string::npos) << csv.Out; // no smallest_fit
+    }
+}
+
 TEST(CurveCommand, CsvHasOneRowPerFlowAndOneColumnPerCaliber)
 {
     const TCliRun run =
@@ -216,6 +243,14 @@ TEST(RangeWarnings, CalcNotesThemAndKeepsItsResult)
     EXPECT_EQ(beyond.Err,
               "warning: 12 t/h is beyond the 6 mm curve's increasing range (up to 5.25 t/h)\n"
               "warning: the 6 mm curve gives a negative loss at 12 t/h\n");
+
+    // A positive curve made negative by the medium: the note names the medium.
+    const TCliRun medium = RunCli(
+        {"calc", "--caliber", "25", "--density", "-998.2", "--flow", "10", "--dynamic", "1.005"});
+    EXPECT_EQ(medium.ExitStatus, 0);
+    EXPECT_EQ(medium.Out, "-38.655\n");
+    EXPECT_EQ(medium.Err, "warning: the negative density gives a negative loss at 10 t/h (the 25 "
+                          "mm curve is positive there)\n");
 
     const TCliRun inside = RunCli(withMedium({"calc", "--caliber", "25", "--flow", "10"}));
     EXPECT_EQ(inside.Out, "38.655\n");

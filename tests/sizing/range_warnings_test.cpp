@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "25937.790",
                    {"-1 t/h is below the 3 mm curve's increasing range (from 0 t/h)"}},
         TRangeCase{"80", "1", 0, "-0.525", {"the 80 mm curve gives a negative loss at 1 t/h"}},
+        // The curve is positive; only a negative density can have turned the loss negative.
+        TRangeCase{"25",
+                   "10",
+                   0,
+                   "-38.655",
+                   {"the negative density gives a negative loss at 10 t/h (the 25 mm curve is "
+                    "positive there)"}},
         TRangeCase{"100", "1e6", 0, "INF", {}},
         TRangeCase{"3",
                    "1e120",

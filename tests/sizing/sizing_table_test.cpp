@@ -127,6 +127,33 @@ TEST(SizingTable, SmallestCaliberWithinTheLimit)
     }
 }
 
+// A loss of 0 or a negative curve turned positive by a negative density would otherwise fit.
+TEST(SizingTable, NoCaliberFitsAMediumWhoseLossesMeanNothing)
+{
+    struct Case {
+        TLossInput medium;
+        std::string fault;
+    };
+    TLossInput kinematic = mediumOf("998.2", "1", "");
+    kinematic.Mode = TViscosityMode::Kinematic;
+    kinematic.KinematicText = "-0.5";
+    const Case cases[] = {
+        {mediumOf("-998.2", "0.1", "1.005"),
+         "its density is negative, so every loss is negative or not a number"},
+        {mediumOf("998.2", "1", "0"), "its viscosity is 0, so every loss is 0"},
+        {mediumOf("998.2", "1", "-0"), "its viscosity is 0, so every loss is 0"},
+        {kinematic, "its viscosity is negative, so every loss is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const TSizingTable table = SizingTable(c.medium, 1e9, '.');
+        EXPECT_EQ(table.MeaninglessMedium, c.fault);
+        EXPECT_FALSE(table.Smallest.has_value());
+    }
+    EXPECT_EQ(SizingTable(referenceMedium("1"), 1e9, '.').MeaninglessMedium, "");
+    EXPECT_EQ(SizingTable(mediumOf("998.2", "-1", "1e-3"), 1e9, '.').MeaninglessMedium, "");
+}
+
 TEST(SizingTable, LimitMarksEveryRowLiterally)
 {
     const TSizingTable table = SizingTable(referenceMedium("10"), 40.0, '.');
