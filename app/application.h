@@ -4,6 +4,7 @@
 // speaks the user's interface language (Chinese or English).
 #pragma once
 
+#include "ui/failure_display.h"
 #include "ui/window_language.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ private:
     char* m_values[2];
 };
 
-class TApplication final : public QApplication {
+class TApplication final : public QApplication, public TFailureDisplay {
     Q_OBJECT
 
 public:
@@ -43,9 +44,10 @@ public:
     // Always 0, the program's exit status.
     int Run(const TWindowFactory& createWindow);
 
-private:
-    void ShowFailure(const std::exception_ptr& failure);
+    // The error box for a failure; the window's handlers send theirs here (handler_connection.h).
+    void ShowFailure(const std::exception_ptr& failure) override;
 
+private:
     TMessageBoxes& m_messageBoxes;
     TWindowTranslation m_translation;
 };

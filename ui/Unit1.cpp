@@ -5,6 +5,7 @@
 #include "ui/accessible_names.h"
 #include "ui/form_design.h"
 #include "ui/form_entries.h"
+#include "ui/handler_connection.h"
 #include "ui/help_text.h"
 #include "ui/message_box.h"
 #include "ui/sizing_tab.h"
@@ -65,6 +66,20 @@ TMessage OwnedMessage(QWidget& owner, const QString& text, const QString& captio
     return message;
 }
 
+// The controls' events and the handlers they call; RadioButton1Click serves eight events of the
+// kinematic unit list as well.
+void ConnectHandlers(const Ui::TForm1& ui, TForm1& form)
+{
+    ConnectHandler(ui.Button1, &QPushButton::clicked, &form, &TForm1::Button1Click);
+    ConnectHandler(ui.Button2, &QPushButton::clicked, &form, &TForm1::Button2Click);
+    ConnectHandler(ui.RadioButton1, &RadioButton::OnClick, &form, &TForm1::RadioButton1Click);
+    ConnectHandler(ui.RadioButton2, &RadioButton::OnClick, &form, &TForm1::RadioButton2Click);
+    for (const auto event :
+         {&ComboBox::OnChange, &ComboBox::OnClick, &ComboBox::OnCloseUp, &ComboBox::OnDblClick,
+          &ComboBox::OnDropDown, &ComboBox::OnEnter, &ComboBox::OnExit, &ComboBox::OnSelect})
+        ConnectHandler(ui.ComboBox3, event, &form, &TForm1::RadioButton1Click);
+}
+
 } // namespace
 
 TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
@@ -76,6 +91,7 @@ TForm1::TForm1(TMessageBoxes& messageBoxes, QWidget* parent)
         m_ui->setupUi(this);
     }
     NameCalculatorControls(*m_ui);
+    ConnectHandlers(*m_ui, *this);
     move(FittedFramePosition(DesignedFramePosition, DesignedFrameSize,
                              screen()->availableGeometry()));
     m_sizingTab = std::make_unique<TSizingTab>(*this, *m_ui, m_decimalSeparator);

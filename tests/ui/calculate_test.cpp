@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace pl {
 
@@ -201,6 +202,27 @@ private slots:
         ClickCalculate();
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QVERIFY(m_shown->Edit("Edit5").text() != QStringLiteral("1.450"));
+    }
+
+    // The failure stops where Qt calls the handler: a press of the button made without any event
+    // (outside Qt's dispatch) still shows the error box, and the press returns.
+    void FailureIsCaughtWhereQtCallsTheHandler()
+    {
+        EnterReferenceMedium();
+        Type("Edit4", "ten");
+        QPushButton& calculate = m_shown->Control<QPushButton>("Button1");
+        calculate.click();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        const TMessage box = m_messageBoxes.Shown.front();
+        QCOMPARE(box.Text, QStringLiteral("'ten' is not a valid floating point value."));
+        QCOMPARE(box.Caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(box.Modality, Qt::ApplicationModal);
+        // By the keyboard too, through the same connection.
+        calculate.setFocus();
+        QTest::keyClick(&calculate, Qt::Key_Space);
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(2));
+        QCOMPARE(m_messageBoxes.Shown.back().Text, box.Text);
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
     }
 
     void UntouchedWindowReportsTheEmptyDensity()
