@@ -16,6 +16,14 @@ build: configure
 
 test: build
 	@ctest --preset dev -j $(JOBS)
+	@$(MAKE) test-asan
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer and run with
+# LeakSanitizer on (build-asan).
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
 
 run: build
 	@build/app/pressure-loss

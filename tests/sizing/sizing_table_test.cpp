@@ -229,7 +229,8 @@ TEST(SizingTable, ValueIsTheLossBeforeRounding)
 {
     TLossInput bar = referenceMedium("10");
     bar.PressurePos = 3; // B: 38.655 kPa is 0.387 bar as shown
-    const TSizingRow& row = SizingTable(bar, std::nullopt, '.').Rows[CaliberPosition("25")];
+    const TSizingTable table = SizingTable(bar, std::nullopt, '.');
+    const TSizingRow& row = table.Rows[CaliberPosition("25")];
     EXPECT_EQ(row.Loss, "0.387");
     EXPECT_NEAR(row.Value, 0.38655, 5e-6);
     EXPECT_NE(row.Value, 0.387);
