@@ -14,7 +14,9 @@
 #include "ui/system_colors.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,6 +38,17 @@ private:
         edit.setFocus();
         edit.selectAll();
         QTest::keyClicks(&edit, text);
+        QCOMPARE(edit.text(), text);
+    }
+    // Pasted with Ctrl+V over the entry's whole text, which must then hold all of it.
+    void Paste(const char* entry, const QString& text)
+    {
+        QLineEdit& edit = m_shown->Edit(entry);
+        edit.setFocus();
+        edit.selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text().size(), text.size());
         QCOMPARE(edit.text(), text);
     }
     void EnterReferenceMedium()
@@ -223,6 +236,27 @@ private slots:
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(2));
         QCOMPARE(m_messageBoxes.Shown.back().Text, box.Text);
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
+    }
+
+    // Past Qt's usual limit of 32767 characters nothing is dropped, so the calculation reads the
+    // entry as the user gave it: a paste that ends in garbage is reported whole.
+    void LongPasteIsKeptWholeAndReported()
+    {
+        EnterReferenceMedium();
+        const QString pasted = QStringLiteral("998.2") + QString(40000, u' ') + "garbage";
+        Paste("Edit1", pasted);
+        ClickCalculate();
+        QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
+        QCOMPARE(m_messageBoxes.Shown.front().Text,
+                 "'" + pasted + "' is not a valid floating point value.");
+        QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("   0.0"));
+
+        // A mebibyte into the other entries, the kinematic one included, is kept as well.
+        const QString huge = QString(1 << 20, u' ') + "1";
+        for (const char* entry : {"Edit4", "Edit2"})
+            Paste(entry, huge);
+        QTest::mouseClick(&m_shown->Control("RadioButton2"), Qt::LeftButton);
+        Paste("Edit3", huge);
     }
 
     void UntouchedWindowReportsTheEmptyDensity()
