@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>递增区间端点</source>
-        <translation>Ends of the increasing range</translation>
+        <translation>Range ends</translation>
     </message>
     <message>
         <source>工作点</source>
