@@ -53,7 +53,8 @@ set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${architectu
 file(WRITE ${CMAKE_BINARY_DIR}/package-file ${CPACK_DEBIAN_FILE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_STRIP_FILES ON)
-# The shared-library dependencies are found by dpkg-shlibdeps; the Chinese captions need the font.
+# The shared-library dependencies are found by dpkg-shlibdeps; the Chinese captions need their
+# font, the message boxes theirs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-noto-cjk")
 include(CPack)
