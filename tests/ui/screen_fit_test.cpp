@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(shown.Form.size(), QSize(689, 449));
     }
 
-    // Every line of the help on one line of the box, the whole text in view.
+    // Every line of the help on one line of the box, the whole text in view, its columns lined up.
     void HelpBoxNeverWraps()
     {
         bool inspected = false;
@@ -90,6 +90,10 @@ private slots:
             for (const QString& line : HelpText().split(u'\n'))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
             QVERIFY(text.width() >= widest);
+            // The date still ends under the signature at this scale.
+            const QStringList lines = HelpText().split(u'\n');
+            QCOMPARE(QFontMetricsF(text.font()).horizontalAdvance(lines[12]),
+                     QFontMetricsF(text.font()).horizontalAdvance(lines[11]));
             QCOMPARE(box.TextArea().size(), text.size());
             QVERIFY(!box.TextArea().horizontalScrollBar()->isVisible());
             QVERIFY(!box.TextArea().verticalScrollBar()->isVisible());
