@@ -105,9 +105,9 @@ TEST(Conventions, DoubleDashEndsTheOptions)
     std::ofstream(dir.File("-pumps.csv")) << header << row;
     // Run in the file's directory, so that its name is one that begins with "-".
     const auto batchIn = [&dir](const TArgs& args) {
-        TArgs envArgs{"-C", dir.File(""), CliPath(), "batch"};
-        envArgs.insert(envArgs.end(), args.begin(), args.end());
-        return RunProgram("/usr/bin/env", envArgs);
+        TArgs batchArgs{"batch"};
+        batchArgs.insert(batchArgs.end(), args.begin(), args.end());
+        return RunCliIn(dir.File(""), batchArgs);
     };
     const TCliRun asOption = batchIn({"-pumps.csv"});
     EXPECT_EQ(asOption.ExitStatus, 2);

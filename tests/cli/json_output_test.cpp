@@ -120,7 +120,11 @@ TEST(CalcJson, BytesThatAreNotUtf8StillGiveValidJson)
     const TCliRun run =
         RunCli(CalcJson({"--caliber", "25", "--flow", "1\xff\"\t", "--dynamic", "1"}));
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_NE(run.Out.find(R"("flow": "1\ufffd\"\u0009")"), std::string::npos) << run.Out;
+    // Linux passes the byte itself; a Windows command line is UTF-16, where it arrives as U+FFFD.
+    const bool escaped = run.Out.find(R"("flow": "1\ufffd\"\u0009")") != std::string::npos;
+    const bool replaced =
+        run.Out.find("\"flow\": \"1\xef\xbf\xbd\\\"\\u0009\"") != std::string::npos;
+    EXPECT_TRUE(escaped || replaced) << run.Out;
     EXPECT_EQ(ParsedLine(run.Out)["error"].toString(),
               QString::fromUtf8("'1\xef\xbf\xbd\"\t' is not a valid floating point value"));
 }

@@ -21,6 +21,9 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = 
                const std::string& outputPath = {},
                TOutputOpening opening = TOutputOpening::Truncate);
 
+// As RunCli, started in the directory workingDirectory.
+TCliRun RunCliIn(const std::string& workingDirectory, const std::vector<std::string>& args);
+
 // Where the real pressure-loss-cli is.
 std::string CliPath();
 

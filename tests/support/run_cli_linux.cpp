@@ -26,21 +26,9 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
-} // namespace
-
-std::string CliPath()
-{
-    return PL_CLI_PATH;
-}
-
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-               const std::string& outputPath, TOutputOpening opening)
-{
-    return RunProgram(CliPath(), args, input, outputPath, opening);
-}
-
-TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                   const std::string& input, const std::string& outputPath, TOutputOpening opening)
+TCliRun run(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+            const std::string& outputPath, TOutputOpening opening,
+            const std::string& workingDirectory)
 {
     const TTempFile in(input);
     const TTempFile out("");
@@ -55,6 +43,8 @@ TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
         O_WRONLY | (opening == TOutputOpening::Append ? O_APPEND : O_TRUNC), 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(),
                                      O_WRONLY | O_TRUNC, 0);
+    if (!workingDirectory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
 
     std::vector<std::string> argv{path};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -77,6 +67,30 @@ TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
     run.Out = ReadAll(out.Path());
     run.Err = ReadAll(err.Path());
     return run;
+}
+
+} // namespace
+
+std::string CliPath()
+{
+    return PL_CLI_PATH;
+}
+
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
+               const std::string& outputPath, TOutputOpening opening)
+{
+    return run(CliPath(), args, input, outputPath, opening, {});
+}
+
+TCliRun RunCliIn(const std::string& workingDirectory, const std::vector<std::string>& args)
+{
+    return run(CliPath(), args, {}, {}, TOutputOpening::Truncate, workingDirectory);
+}
+
+TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input, const std::string& outputPath, TOutputOpening opening)
+{
+    return run(path, args, input, outputPath, opening, {});
 }
 
 } // namespace pl::test

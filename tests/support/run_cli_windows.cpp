@@ -61,16 +61,15 @@ HANDLE Inheritable(const std::string& path, bool write,
     return handle;
 }
 
-} // namespace
-
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-               const std::string& outputPath, TOutputOpening opening)
+TCliRun run(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+            const std::string& outputPath, TOutputOpening opening,
+            const std::string& workingDirectory)
 {
     const TTempFile in(input);
     const TTempFile out("");
     const TTempFile err("");
 
-    std::wstring commandLine = Quoted(Utf16(PL_CLI_PATH));
+    std::wstring commandLine = Quoted(Utf16(path));
     for (const std::string& arg : args)
         commandLine += L" " + Quoted(Utf16(arg));
 
@@ -81,14 +80,14 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     startup.hStdOutput = Inheritable(outputPath.empty() ? out.Path() : outputPath, true, opening);
     startup.hStdError = Inheritable(err.Path(), true);
     PROCESS_INFORMATION process{};
-    const BOOL started =
-        ::CreateProcessW(Utf16(PL_CLI_PATH).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const BOOL started = ::CreateProcessW(
+        Utf16(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+        workingDirectory.empty() ? nullptr : Utf16(workingDirectory).c_str(), &startup, &process);
     const DWORD failure = started ? 0 : ::GetLastError();
     for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         ::CloseHandle(handle);
     if (!started)
-        throw std::runtime_error("cannot start " PL_CLI_PATH ": Windows error " +
+        throw std::runtime_error("cannot start " + path + ": Windows error " +
                                  std::to_string(failure));
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
@@ -101,6 +100,30 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     run.Out = ReadAll(out.Path());
     run.Err = ReadAll(err.Path());
     return run;
+}
+
+} // namespace
+
+std::string CliPath()
+{
+    return PL_CLI_PATH;
+}
+
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
+               const std::string& outputPath, TOutputOpening opening)
+{
+    return run(CliPath(), args, input, outputPath, opening, {});
+}
+
+TCliRun RunCliIn(const std::string& workingDirectory, const std::vector<std::string>& args)
+{
+    return run(CliPath(), args, {}, {}, TOutputOpening::Truncate, workingDirectory);
+}
+
+TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input, const std::string& outputPath, TOutputOpening opening)
+{
+    return run(path, args, input, outputPath, opening, {});
 }
 
 } // namespace pl::test

@@ -73,12 +73,7 @@ private:
 
 private slots:
     void init() { m_shown.Open(); }
-    void cleanup()
-    {
-        // The user's settings are the machine's on Windows: back to the point for what follows.
-        test::SetUserDecimalPoint(m_shown->Form, QLocale::c());
-        m_shown.Close();
-    }
+    void cleanup() { m_shown.Close(); }
 
     void ReferenceMediumAtZeroFlowShowsTheCurveOffset()
     {
@@ -347,14 +342,15 @@ private slots:
 
     void DecimalSeparatorFollowsTheUsersSettings()
     {
-        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::German, QLocale::Germany));
+        test::TUserDecimalPoint point(m_shown->Form);
+        point.Set(QLocale(QLocale::German, QLocale::Germany));
         Type("Edit1", "998,2");
         Type("Edit4", "0");
         Type("Edit2", "1,005");
         ClickCalculate();
         QCOMPARE(m_shown->Edit("Edit5").text(), QStringLiteral("1,450"));
 
-        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::English, QLocale::UnitedStates));
+        point.Set(QLocale(QLocale::English, QLocale::UnitedStates));
         ClickCalculate();
         QCOMPARE(m_messageBoxes.Shown.size(), size_t(1));
         QCOMPARE(m_messageBoxes.Shown.front().Text,
@@ -364,7 +360,8 @@ private slots:
     // The notes on the result read the flow as the calculation did, with the locale's comma.
     void RangeNotesFollowTheUsersSettings()
     {
-        test::SetUserDecimalPoint(m_shown->Form, QLocale(QLocale::German, QLocale::Germany));
+        test::TUserDecimalPoint point(m_shown->Form);
+        point.Set(QLocale(QLocale::German, QLocale::Germany));
         Type("Edit1", "998,2");
         Type("Edit4", "12,5");
         Type("Edit2", "1,005");

@@ -6,6 +6,7 @@
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
 #include "tests/ui/user_input.h"
+#include "tests/ui/user_settings.h"
 
 #include "chart/chart_painter.h"
 #include "ui/chart_view.h"
@@ -274,7 +275,8 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(TMedium, typed);
-        m_shown->Form.setLocale(locale);
+        test::TUserDecimalPoint point(m_shown->Form);
+        point.Set(locale);
         EnterMedium(typed);
         ClickTab(1);
         SetLimit(QStringLiteral("100"));

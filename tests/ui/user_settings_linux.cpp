@@ -5,9 +5,16 @@
 
 namespace pl::test {
 
-void SetUserDecimalPoint(QWidget& window, const QLocale& locale)
+TUserDecimalPoint::TUserDecimalPoint(QWidget& window) : m_window(window) {}
+
+TUserDecimalPoint::~TUserDecimalPoint()
 {
-    window.setLocale(locale);
+    m_window.unsetLocale();
+}
+
+void TUserDecimalPoint::Set(const QLocale& locale)
+{
+    m_window.setLocale(locale);
 }
 
 } // namespace pl::test
