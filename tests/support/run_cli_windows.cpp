@@ -63,14 +63,25 @@ HANDLE Inheritable(const std::string& path, bool write,
 
 } // namespace
 
+std::string CliPath()
+{
+    return PL_CLI_PATH;
+}
+
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
                const std::string& outputPath, TOutputOpening opening)
+{
+    return RunProgram(CliPath(), args, input, outputPath, opening);
+}
+
+TCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input, const std::string& outputPath, TOutputOpening opening)
 {
     const TTempFile in(input);
     const TTempFile out("");
     const TTempFile err("");
 
-    std::wstring commandLine = Quoted(Utf16(PL_CLI_PATH));
+    std::wstring commandLine = Quoted(Utf16(path));
     for (const std::string& arg : args)
         commandLine += L" " + Quoted(Utf16(arg));
 
@@ -82,13 +93,13 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input,
     startup.hStdError = Inheritable(err.Path(), true);
     PROCESS_INFORMATION process{};
     const BOOL started =
-        ::CreateProcessW(Utf16(PL_CLI_PATH).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+        ::CreateProcessW(Utf16(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
     const DWORD failure = started ? 0 : ::GetLastError();
     for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         ::CloseHandle(handle);
     if (!started)
-        throw std::runtime_error("cannot start " PL_CLI_PATH ": Windows error " +
+        throw std::runtime_error("cannot start " + path + ": Windows error " +
                                  std::to_string(failure));
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
