@@ -165,6 +165,8 @@ public:
     // Returns whether every row was calculated.
     bool Run(TCsvReader& reader, const TInputFile& input)
     {
+        if (m_liveOutput)
+            reader.SetInputWaiting([&input] { return HasWaitingInput(input.Descriptor()); });
         std::vector<std::string_view> fields;
         if (!reader.Next(fields))
             throw TCsvError(1, "there is no header row");

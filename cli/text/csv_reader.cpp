@@ -189,6 +189,8 @@ void TCsvReader::Refill()
             break;
         }
         m_end += read;
+        if (m_inputWaiting && pending <= IdleStopLimit && m_end < wanted && !m_inputWaiting())
+            break;
     }
     m_buffer[m_end] = Sentinel;
 }

@@ -46,6 +46,13 @@ public:
     // most likely there already.
     bool HasBufferedLine() const;
 
+    // For input that another program may send row by row while it waits for each answer: a
+    // refill then stops once nothing more is waiting (waiting() false) instead of waiting for
+    // more bytes than the record needs. Records beyond IdleStopLimit are read as before, so that
+    // rescanning a long record stays linear.
+    void SetInputWaiting(std::function<bool()> waiting) { m_inputWaiting = std::move(waiting); }
+    static constexpr std::size_t IdleStopLimit = std::size_t(64) << 10;
+
 private:
     // Finds the fields of the record at m_begin; false when it runs past the bytes read so far.
     bool ScanRecord(std::vector<std::string_view>& fields);
@@ -58,6 +65,7 @@ private:
     std::string_view Unescape(std::string_view text); // into m_unescaped
 
     TByteSource m_source;
+    std::function<bool()> m_inputWaiting;
     std::vector<char> m_buffer;
     std::size_t m_maxRecordSize;
     std::size_t m_begin = 0; // first byte not yet returned

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace pl::test {
 namespace {
@@ -26,6 +28,20 @@ TEST(BatchTest, AnswersEachRowOnAPipeAsItComes)
     session.Write("25,998.2,,10,,dynamic,1.005,,\n3,998.2,,0,,dynamic,1.005,,\n");
     ASSERT_EQ(session.ReadLine(20), "25,998.2,,10,,dynamic,1.005,,,38.655,,");
     ASSERT_EQ(session.ReadLine(20), "3,998.2,,0,,dynamic,1.005,,,1.450,,");
+    EXPECT_EQ(session.Finish(), 0);
+}
+
+// A row that comes in pieces is answered once its last piece is in, without waiting for more.
+TEST(BatchTest, AnswersARowThatComesInPieces)
+{
+    TCliSession session({"batch"});
+    session.Write(Header + "\n");
+    ASSERT_EQ(session.ReadLine(20), Header + ",loss,warnings,error");
+    session.Write("25,998.2,,10,,dyn");
+    // Time for the program to read the first piece alone (read together, the case still holds).
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    session.Write("amic,1.005,,\n");
+    ASSERT_EQ(session.ReadLine(20), "25,998.2,,10,,dynamic,1.005,,,38.655,,");
     EXPECT_EQ(session.Finish(), 0);
 }
 

@@ -193,5 +193,29 @@ TEST(CsvReaderTest, RecordOverTheLimitIsAnErrorAtItsLine)
     }
 }
 
+// A record in two pieces, and nothing more waiting: the reader returns it without asking the
+// source again, where a pipe would wait for bytes that another program has not sent.
+TEST(CsvReader, StopsReadingWhenNothingMoreIsWaiting)
+{
+    std::vector<std::string> pieces = {"a,b\n", "25,998", ".2\n"};
+    std::size_t next = 0;
+    TCsvReader reader([&](char* buffer, std::size_t size) -> std::size_t {
+        if (next == pieces.size()) {
+            ADD_FAILURE() << "read beyond what was sent";
+            return 0;
+        }
+        const std::string& piece = pieces[next++];
+        EXPECT_LE(piece.size(), size);
+        std::memcpy(buffer, piece.data(), piece.size());
+        return piece.size();
+    });
+    reader.SetInputWaiting([] { return false; });
+    std::vector<std::string_view> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"25", "998.2"}));
+    EXPECT_EQ(next, pieces.size());
+}
+
 } // namespace
 } // namespace pl
