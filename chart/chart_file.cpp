@@ -2,57 +2,19 @@
 
 #include "chart/atomic_file.h"
 #include "chart/chart_painter.h"
+#include "chart/gui_scope.h"
 #include "chart/png_encoding.h"
 #include "chart/svg_painting.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-#include <cstdio>
-#include <optional>
-
 namespace pl {
 
 namespace {
-
-// Qt's notices while a chart is drawn (such as a missing runtime directory) say nothing to a
-// command-line user; critical and fatal messages still get through.
-void dropNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-// Fonts need the application object; a command-line program has none, and no display either.
-class TGuiScope {
-public:
-    TGuiScope() : m_previousHandler(qInstallMessageHandler(dropNotices))
-    {
-        if (QGuiApplication::instance() != nullptr)
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_application.emplace(m_argc, m_argv);
-    }
-    ~TGuiScope()
-    {
-        m_application.reset();
-        qInstallMessageHandler(m_previousHandler);
-    }
-    TGuiScope(const TGuiScope&) = delete;
-    TGuiScope& operator=(const TGuiScope&) = delete;
-
-private:
-    QtMessageHandler m_previousHandler;
-    char m_name[18] = "pressure-loss-cli";
-    char* m_argv[2] = {m_name, nullptr};
-    int m_argc = 1;
-    std::optional<QGuiApplication> m_application;
-};
 
 // The chart as an SVG document, or nothing when it could not be drawn.
 QByteArray svgBytes(const TChart& chart)

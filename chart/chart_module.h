@@ -3,6 +3,8 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "chart/report_request.h"
+#include "sizing/sizing_study.h"
 
 #include <string>
 
@@ -13,5 +15,12 @@ using TChartEntry = void (*)(const TChart& chart, const std::string& path, TChar
                              std::string& error);
 
 inline constexpr const char* ChartEntryName = "pl_write_chart";
+
+// Makes the report of the study for the request and writes it as WriteReport does; error
+// receives its message, or stays empty.
+using TReportEntry = void (*)(const TSizingStudy& study, const TReportRequest& request,
+                              const std::string& path, std::string& error);
+
+inline constexpr const char* ReportEntryName = "pl_write_report";
 
 } // namespace pl

@@ -4,6 +4,7 @@
 #include "cli/commands/calc_command.h"
 #include "cli/commands/command_table.h"
 #include "cli/commands/curve_command.h"
+#include "cli/commands/report_command.h"
 #include "cli/commands/table_command.h"
 #include "cli/commands/units_command.h"
 #include "cli/exit_status.h"
@@ -46,11 +47,12 @@ int RunUnitsCommand(const TCommandOptions&, std::FILE* output, std::FILE*, const
     return ExitSuccess;
 }
 
-constexpr std::array<TCommand, 5> Runners{{
+constexpr std::array<TCommand, 6> Runners{{
     {"calc", RunCalc},
     {"batch", RunBatchCommand},
     {"table", RunTable},
     {"curve", RunCurve},
+    {"report", RunReport},
     {"units", RunUnitsCommand},
 }};
 

@@ -18,12 +18,13 @@ struct TCommandUsage {
     unsigned Notes;
 };
 
-constexpr std::array<TCommandUsage, 5> Commands{{
+constexpr std::array<TCommandUsage, 6> Commands{{
     {"calc", R"(  pressure-loss-cli calc --caliber MM --density VALUE [--density-unit UNIT]
                          --flow VALUE [--flow-unit UNIT]
                          (--dynamic VALUE [--dynamic-unit UNIT] |
                           --kinematic VALUE [--kinematic-unit UNIT])
                          [--pressure-unit UNIT] [--format text|json]
+  pressure-loss-cli calc --case FILE.plcase
 )",
      R"(calc    prints the pressure loss with three decimals ("." as the decimal
         separator) and exits 0. Values are read exactly as given: blanks
@@ -33,6 +34,8 @@ constexpr std::array<TCommandUsage, 5> Commands{{
         inputs as given, the result, the warnings, the range warnings and
         the error (null where there is none); nothing goes to standard
         error but usage errors. Bytes that are not UTF-8 show as \ufffd.
+        --case takes every entry from a case saved by the window (.plcase)
+        and prints the result the window shows for it.
 )",
      RangeNote | UnitsNote | PowNote},
     {"batch", R"(  pressure-loss-cli batch [--range-warnings] [--] [FILE|-]
@@ -69,6 +72,19 @@ constexpr std::array<TCommandUsage, 5> Commands{{
         (default 101): CSV on standard output, or with --output a chart
         (SVG or PNG, 960 x 600 pixels unless --width and --height say
         otherwise; add --format csv to get the CSV as well).
+)",
+     UnitsNote | PowNote},
+    {"report", R"(  pressure-loss-cli report CALC-OPTIONS-BUT-CALIBER [--caliber MM]
+                           [--max-loss VALUE] --output FILE.pdf
+  pressure-loss-cli report --case FILE.plcase [--caliber MM] [--max-loss VALUE]
+                           --output FILE.pdf
+)",
+     R"(report  writes the sizing report as a PDF of two A4 pages, in Chinese as the
+        window's: the medium, the caliber given by --caliber or else the
+        smallest that keeps the loss within --max-loss inside its increasing
+        range, the table of every caliber, the chart and every warning. With
+        --case the medium, the allowed loss and the units come from a case
+        saved by the window; --caliber and --max-loss still apply.
 )",
      UnitsNote | PowNote},
     {"units", R"(  pressure-loss-cli units

@@ -258,6 +258,90 @@
         <source>选型表.csv</source>
         <translation>sizing-table.csv</translation>
     </message>
+    <message>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>保存工况</source>
+        <translation>Save case</translation>
+    </message>
+    <message>
+        <source>打开工况</source>
+        <translation>Open case</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>工况 (*.plcase)</source>
+        <translation>Case (*.plcase)</translation>
+    </message>
+    <message>
+        <source>选型报告.pdf</source>
+        <translation>sizing-report.pdf</translation>
+    </message>
+    <message>
+        <source>工况.plcase</source>
+        <translation>case.plcase</translation>
+    </message>
+    <message>
+        <source>报告已送去打印</source>
+        <translation>Report sent to the printer</translation>
+    </message>
+    <message>
+        <source>压力损失选型报告</source>
+        <translation>Pressure loss sizing report</translation>
+    </message>
+    <message>
+        <source>介质</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>选定口径</source>
+        <translation>Chosen caliber</translation>
+    </message>
+    <message>
+        <source>（按指定口径）</source>
+        <translation> (as chosen)</translation>
+    </message>
+    <message>
+        <source>（最小合适口径）</source>
+        <translation> (the smallest that fits)</translation>
+    </message>
+    <message>
+        <source>未指定口径，也没有合适的口径</source>
+        <translation>No caliber chosen, and none fits</translation>
+    </message>
+    <message>
+        <source>各口径比较</source>
+        <translation>Every caliber side by side</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>已打开工况: %1</source>
+        <translation>Case opened: %1</translation>
+    </message>
+    <message>
+        <source>未打开 %1: %2</source>
+        <translation>Not opened %1: %2</translation>
+    </message>
+    <message>
+        <source>%1，压力损失 %2 %3</source>
+        <translation>%1, pressure loss %2 %3</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1,19 +1,25 @@
 #include "ui/sizing_page.h"
 
 #include "calc/units.h"
+#include "chart/atomic_file.h"
 #include "chart/chart_painter.h"
+#include "chart/report_pdf.h"
 #include "chart/sizing_chart.h"
+#include "chart/sizing_texts.h"
+#include "chart/sizing_words.h"
 #include "sizing/csv_writer.h"
 #include "sizing/display_number.h"
-#include "sizing/flow_conversion.h"
 #include "sizing/table_csv.h"
+#include "ui/calculator_entries.h"
 #include "ui/chart_view.h"
 #include "ui/file_dialogs.h"
-#include "ui/sizing_texts.h"
+#include "ui/print_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,10 +36,11 @@ namespace {
 using SizingText::TColumn;
 using SizingText::TRowMark;
 
-constexpr int ColumnCount = int(TColumn::Count);
-constexpr std::array<int, ColumnCount> ColumnWidths{72, 92, 84, 40, 40, 56};
+constexpr std::array<int, SizingColumnCount> ColumnWidths{72, 92, 84, 40, 40, 56};
 constexpr int RowHeight = 18;
-constexpr QRgb FaultColour = 0xc00000;
+constexpr auto FaultStyle = "color: #c00000";
+// Far beyond any case; a larger file is something else.
+constexpr qint64 MaxCaseSize = 1 << 20;
 
 // The background that goes with each row's word.
 QColor markColour(TRowMark mark)
@@ -56,72 +62,17 @@ QColor markColour(TRowMark mark)
     return QColor(Qt::white);
 }
 
-TRowMark markOf(const TSizingStudy& study, const TSizingRow& row)
+std::string utf8(const QString& text)
 {
-    if (row.Failed)
-        return TRowMark::Failed;
-    if (!row.InRange)
-        return TRowMark::OutsideRange;
-    if (row.Loss.starts_with('-'))
-        return TRowMark::NegativeLoss;
-    if (!study.Limit)
-        return TRowMark::Plain;
-    if (study.Table.Smallest == row.Caliber)
-        return TRowMark::Smallest;
-    return row.MeetsLimit ? TRowMark::Fits : TRowMark::OverLimit;
-}
-
-// A unit as its list shows it: the kinematic labels' tab and the blanks after "mB" show nothing.
-QString unitText(std::string_view label)
-{
-    return QString::fromUtf8(label.data(), qsizetype(label.size())).trimmed();
-}
-
-QString valueText(std::string_view text)
-{
-    const std::string_view written = WrittenValue(text);
-    return QString::fromUtf8(written.data(), qsizetype(written.size()));
-}
-
-QString number(double value, char separator)
-{
-    return QString::fromStdString(WithSeparator(ShortNumber(value), '.', separator));
-}
-
-QString rangeText(const std::optional<TIncreasingRange>& range, int flowPos, char separator)
-{
-    if (!range)
-        return SizingText::NoRange();
-    const QString lower = number(FlowInUnit(range->Lower, flowPos), separator);
-    if (!range->HasUpper())
-        return SizingText::RangeFrom(lower);
-    return SizingText::Range(lower, number(FlowInUnit(range->Upper, flowPos), separator));
-}
-
-QString caliberText(int caliber)
-{
-    return SizingText::Caliber(unitText(CaliberCurves[caliber].Label));
-}
-
-// path with the extension added when the user typed none.
-QString withSuffix(QString path, const QString& suffix)
-{
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix;
-    return path;
-}
-
-QPushButton* button(const QString& text, QWidget* parent)
-{
-    auto* pushButton = new QPushButton(text, parent);
-    pushButton->setAutoDefault(false);
-    return pushButton;
+    return text.toStdString();
 }
 
 } // namespace
 
-TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
-    : QWidget(parent), m_fileDialogs(fileDialogs)
+TSizingPage::TSizingPage(TFileDialogs& fileDialogs, TPrintDialogs& printDialogs,
+                         TCalculatorEntries& calculator, QWidget* parent)
+    : QWidget(parent), m_fileDialogs(fileDialogs), m_printDialogs(printDialogs),
+      m_calculator(calculator)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 4);
@@ -157,11 +108,11 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
     limitRow->addWidget(m_limitUnit);
     m_limitFault = new QLabel(this);
     m_limitFault->setObjectName(QStringLiteral("SizingLimitFault"));
-    m_limitFault->setStyleSheet(QStringLiteral("color: #%1").arg(FaultColour, 6, 16, QChar('0')));
+    m_limitFault->setStyleSheet(QString::fromLatin1(FaultStyle));
     limitRow->addWidget(m_limitFault, 1);
     left->addLayout(limitRow);
 
-    m_table = new QTableWidget(int(CaliberCurves.size()), ColumnCount, this);
+    m_table = new QTableWidget(int(CaliberCurves.size()), SizingColumnCount, this);
     m_table->setObjectName(QStringLiteral("SizingTable"));
     m_table->setAccessibleName(SizingText::PageTitle());
     m_table->verticalHeader()->hide();
@@ -174,20 +125,20 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = 2 * m_table->frameWidth();
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < SizingColumnCount; ++column) {
         m_table->setColumnWidth(column, ColumnWidths[column]);
         width += ColumnWidths[column];
     }
     m_table->setFixedWidth(width);
     for (int row = 0; row < m_table->rowCount(); ++row)
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < SizingColumnCount; ++column) {
             auto* item = new QTableWidgetItem;
             const bool caliber = column == int(TColumn::Caliber);
             item->setFlags(caliber ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                                    : Qt::ItemIsEnabled);
             if (caliber) {
                 item->setCheckState(Qt::Unchecked);
-                item->setText(caliberText(row));
+                item->setText(QString::fromStdString(CaliberName(row)));
             }
             item->setTextAlignment(column == int(TColumn::Loss) ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
@@ -206,14 +157,20 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
     m_verdict->setFont(bold);
     left->addWidget(m_verdict);
     left->addStretch(1);
+    auto* reportRow = new QHBoxLayout;
+    reportRow->setSpacing(4);
+    left->addLayout(reportRow);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("SizingStatus"));
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
     columns->addLayout(right, 1);
     m_chart = new TChartView(
         [this](const TChartPoint& point) {
-            return SizingText::Hover(number(point.X, m_separator), FlowUnit(),
-                                     number(point.Y, m_separator), PressureUnit());
+            return SizingText::Hover(
+                ShortWords(point.X, m_separator), ListedFlowUnit(m_entries.FlowPos),
+                ShortWords(point.Y, m_separator), ListedUnit(PressureUnits, m_entries.PressurePos));
         },
         this);
     m_chart->setObjectName(QStringLiteral("SizingChart"));
@@ -224,21 +181,25 @@ TSizingPage::TSizingPage(TFileDialogs& fileDialogs, QWidget* parent)
     right->addWidget(m_hover);
 
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
+    buttons->setSpacing(4);
     page->addLayout(buttons);
-    const auto addButton = [&](const QString& text, const char* name, auto action) {
-        QPushButton* pushButton = button(text, this);
-        pushButton->setObjectName(QString::fromLatin1(name));
-        connect(pushButton, &QPushButton::clicked, this, action);
-        buttons->addWidget(pushButton);
+    const auto addButton = [this](QBoxLayout* row, const QString& text, const char* name,
+                                  auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
     };
-    addButton(SizingText::SavePng(), "SizingSavePng", [this] { SaveChart(true); });
-    addButton(SizingText::SaveSvg(), "SizingSaveSvg", [this] { SaveChart(false); });
-    addButton(SizingText::SaveCsv(), "SizingSaveCsv", [this] { SaveCsv(); });
-    addButton(SizingText::Copy(), "SizingCopy", [this] { CopyTable(); });
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("SizingStatus"));
+    addButton(buttons, SizingText::SavePng(), "SizingSavePng", [this] { SaveChart(true); });
+    addButton(buttons, SizingText::SaveSvg(), "SizingSaveSvg", [this] { SaveChart(false); });
+    addButton(buttons, SizingText::SaveCsv(), "SizingSaveCsv", [this] { SaveCsv(); });
+    addButton(buttons, SizingText::Copy(), "SizingCopy", [this] { CopyTable(); });
     buttons->addWidget(m_status, 1);
+    addButton(reportRow, SizingText::ExportReport(), "SizingReport", [this] { ExportReport(); });
+    addButton(reportRow, SizingText::Print(), "SizingPrint", [this] { PrintReport(); });
+    addButton(reportRow, SizingText::SaveCase(), "SizingSaveCase", [this] { SaveCase(); });
+    addButton(reportRow, SizingText::OpenCase(), "SizingOpenCase", [this] { OpenCase(); });
 
     connect(m_limit, &QLineEdit::textChanged, this, &TSizingPage::Recalculate);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -266,62 +227,44 @@ std::vector<int> TSizingPage::Ticked() const
     return ticked;
 }
 
-QString TSizingPage::PressureUnit() const
-{
-    const int pos = m_entries.PressurePos;
-    return pos >= 0 && pos < int(PressureUnits.size()) ? unitText(PressureUnits[pos].Label)
-                                                       : QString();
-}
-
-QString TSizingPage::FlowUnit() const
-{
-    const int pos = m_entries.FlowPos;
-    return pos >= 0 && pos < FlowUnitCount ? QString::fromStdString(FlowUnitLabel(pos)) : QString();
-}
-
 void TSizingPage::Recalculate()
 {
-    m_study = StudySizing(m_entries, m_limit->text().toStdString(), Ticked(), m_separator);
+    m_study = StudySizing(m_entries, utf8(m_limit->text()), Ticked(), m_separator);
     m_status->clear();
     ShowMedium();
     ShowTable();
-    ShowVerdict();
-    ShowChart();
+    m_verdict->setText(VerdictWords(m_study, utf8(m_limit->text()), m_entries));
+    m_chart->SetChart(Chart());
 }
 
 void TSizingPage::ShowMedium()
 {
     const bool kinematic = m_entries.Mode == TViscosityMode::Kinematic;
-    const auto unit = [](TCatalogue catalogue, int pos) {
-        return pos >= 0 && pos < int(catalogue.size()) ? unitText(catalogue[pos].Label) : QString();
-    };
     const std::array<QString, 4> values{
-        valueText(m_entries.DensityText) + u' ' + unit(DensityUnits, m_entries.DensityPos),
-        valueText(m_entries.FlowText) + u' ' + FlowUnit(),
-        kinematic ? valueText(m_entries.KinematicText) + u' ' +
-                        unit(KinematicViscosityUnits, m_entries.KinematicPos)
-                  : valueText(m_entries.DynamicText) + u' ' +
-                        unit(DynamicViscosityUnits, m_entries.DynamicPos),
-        PressureUnit()};
+        ValueWords(m_entries.DensityText) + u' ' + ListedUnit(DensityUnits, m_entries.DensityPos),
+        ValueWords(m_entries.FlowText) + u' ' + ListedFlowUnit(m_entries.FlowPos),
+        kinematic ? ValueWords(m_entries.KinematicText) + u' ' +
+                        ListedUnit(KinematicViscosityUnits, m_entries.KinematicPos)
+                  : ValueWords(m_entries.DynamicText) + u' ' +
+                        ListedUnit(DynamicViscosityUnits, m_entries.DynamicPos),
+        ListedUnit(PressureUnits, m_entries.PressurePos)};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto entry = TMediumEntry(i);
         const QString caption = SizingText::EntryCaption(entry, kinematic);
         m_entryCaptions[i]->setText(caption);
         const bool faulty = m_study.MediumFault && m_study.MediumFault->Entry == entry;
+        m_entryValues[i]->setStyleSheet(faulty ? QString::fromLatin1(FaultStyle) : QString());
         if (!faulty) {
-            m_entryValues[i]->setStyleSheet(QString());
             m_entryValues[i]->setText(values[i]);
             continue;
         }
         const TMediumFault& fault = *m_study.MediumFault;
-        m_entryValues[i]->setStyleSheet(
-            QStringLiteral("color: #%1").arg(FaultColour, 6, 16, QChar('0')));
         m_entryValues[i]->setText(
             fault.UnitNotSelected
                 ? SizingText::UnitNotSelected(entry)
                 : SizingText::Fault(caption, QString::fromStdString(fault.Message)));
     }
-    m_limitUnit->setText(PressureUnit());
+    m_limitUnit->setText(ListedUnit(PressureUnits, m_entries.PressurePos));
     m_limitFault->setText(m_study.LimitFault.empty()
                               ? QString()
                               : SizingText::Fault(SizingText::LimitCaption(),
@@ -331,30 +274,23 @@ void TSizingPage::ShowMedium()
 void TSizingPage::ShowTable()
 {
     const QSignalBlocker blocker(m_table);
-    for (int column = 0; column < ColumnCount; ++column)
-        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(SizingText::ColumnTitle(
-                                                     TColumn(column), PressureUnit(), FlowUnit())));
+    const TSizingCells titles = ColumnTitles(m_entries);
+    for (int column = 0; column < SizingColumnCount; ++column)
+        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(titles[column]));
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        const bool known = !m_study.MediumFault;
-        const TSizingRow* sizing = known ? &m_study.Table.Rows[std::size_t(row)] : nullptr;
-        const TRowMark mark = known ? markOf(m_study, *sizing) : TRowMark::Plain;
-        std::array<QString, ColumnCount> cells{caliberText(row)};
-        if (known) {
-            cells[int(TColumn::Loss)] = QString::fromStdString(sizing->Loss);
-            cells[int(TColumn::Range)] = rangeText(sizing->Range, m_entries.FlowPos, m_separator);
-            cells[int(TColumn::InRange)] = sizing->InRange ? SizingText::Yes() : SizingText::No();
-            cells[int(TColumn::WithinLimit)] = !m_study.Limit       ? SizingText::NoLimit()
-                                               : sizing->MeetsLimit ? SizingText::Yes()
-                                                                    : SizingText::No();
-            cells[int(TColumn::Status)] = SizingText::RowMark(mark);
-        }
+        TSizingCells cells{QString::fromStdString(CaliberName(row))};
+        TRowMark mark = TRowMark::Plain;
         QStringList notes;
-        if (known)
-            for (const std::string& warning : sizing->Warnings)
+        if (!m_study.MediumFault) {
+            const TSizingRow& sizing = m_study.Table.Rows[std::size_t(row)];
+            cells = RowCells(m_study, sizing, m_entries.FlowPos, m_separator);
+            mark = RowMarkOf(m_study, sizing);
+            for (const std::string& warning : sizing.Warnings)
                 notes << QString::fromStdString(warning);
+        }
         QFont font = m_table->font();
         font.setBold(mark == TRowMark::Smallest);
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < SizingColumnCount; ++column) {
             QTableWidgetItem* item = m_table->item(row, column);
             item->setText(cells[column]);
             item->setBackground(markColour(mark));
@@ -364,127 +300,194 @@ void TSizingPage::ShowTable()
     }
 }
 
-void TSizingPage::ShowVerdict()
+TChart TSizingPage::Chart() const
 {
-    const QString limit = valueText(m_limit->text().toStdString());
-    if (m_study.MediumFault)
-        m_verdict->setText(SizingText::MediumFaulty());
-    else if (!m_study.Limit)
-        m_verdict->setText(SizingText::NoLimitGiven());
-    else if (m_study.Table.Smallest)
-        m_verdict->setText(
-            SizingText::Smallest(caliberText(*m_study.Table.Smallest), limit, PressureUnit()));
-    else
-        m_verdict->setText(SizingText::NoneFits(limit, PressureUnit()));
-}
-
-TChart TSizingPage::FileChart() const
-{
-    TChartTexts texts;
-    texts.Title = SizingText::ChartTitle().toStdString();
-    texts.XAxis = SizingText::FlowAxis(FlowUnit()).toStdString();
-    texts.YAxis = SizingText::LossAxis(PressureUnit()).toStdString();
-    texts.LimitNote = SizingText::RangeEnds().toStdString();
-    texts.MarkNote = SizingText::OperatingPoint().toStdString();
-    texts.CeilingNote =
-        SizingText::AllowedLoss(valueText(m_limit->text().toStdString()), PressureUnit())
-            .toStdString();
     if (m_study.MediumFault)
         return {};
-    return SizingChart(m_study, m_entries.FlowPos, texts);
+    return SizingChart(m_study, m_entries.FlowPos, ChartWords(m_entries, utf8(m_limit->text())));
 }
 
-void TSizingPage::ShowChart()
+TReport TSizingPage::Report() const
 {
-    m_chart->SetChart(FileChart());
+    TReportRequest request;
+    request.Entries = m_entries;
+    request.LimitText = m_study.LimitFault.empty() ? utf8(m_limit->text()) : std::string();
+    // Without a fit, the caliber the calculator page shows.
+    const bool selected =
+        m_entries.CaliberPos >= 0 && m_entries.CaliberPos < int(CaliberCurves.size());
+    if (!m_study.Table.Smallest && selected)
+        request.Caliber = m_entries.CaliberPos;
+    request.DecimalSeparator = m_separator;
+    request.Program = "pressure-loss";
+    request.Version = PL_VERSION;
+    request.Date = utf8(QDate::currentDate().toString(Qt::ISODate));
+    return SizingReport(m_study, request);
 }
 
 QString TSizingPage::TableText() const
 {
     QStringList lines;
     QStringList titles;
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < SizingColumnCount; ++column)
         titles << m_table->horizontalHeaderItem(column)->text();
     lines << titles.join(u'\t');
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < ColumnCount; ++column)
+        for (int column = 0; column < SizingColumnCount; ++column)
             cells << m_table->item(row, column)->text();
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }
 
-void TSizingPage::CopyTable()
+void TSizingPage::SetStatus(const QString& text, bool fault)
 {
-    QApplication::clipboard()->setText(TableText());
-    m_status->setText(SizingText::Copied());
-}
-
-QString TSizingPage::MediumText() const
-{
-    const bool kinematic = m_entries.Mode == TViscosityMode::Kinematic;
-    return SizingText::Medium(
-        valueText(m_entries.DensityText), unitText(DensityUnits[m_entries.DensityPos].Label),
-        kinematic, valueText(kinematic ? m_entries.KinematicText : m_entries.DynamicText),
-        kinematic ? unitText(KinematicViscosityUnits[m_entries.KinematicPos].Label)
-                  : unitText(DynamicViscosityUnits[m_entries.DynamicPos].Label),
-        valueText(m_entries.FlowText), FlowUnit());
+    m_status->setStyleSheet(fault ? QString::fromLatin1(FaultStyle) : QString());
+    m_status->setText(text);
 }
 
 bool TSizingPage::Exportable()
 {
     if (m_study.MediumFault)
-        m_status->setText(SizingText::NotSaved(SizingText::MediumFaulty()));
+        SetStatus(SizingText::NotSaved(SizingText::MediumFaulty()), true);
     return !m_study.MediumFault;
+}
+
+QString TSizingPage::SavePath(const QString& caption, const QString& name, const char* suffix,
+                              const QString& filter)
+{
+    QString path = m_fileDialogs.SaveFileName(this, caption, QDir::home().filePath(name), filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + QLatin1String(suffix);
+    return path;
+}
+
+void TSizingPage::SaveBytes(const QString& path, const std::string& bytes)
+{
+    // As the charts are written: whole or not at all, and only onto a regular file.
+    const std::string failure = WriteFileAtomically(path.toStdString(), bytes);
+    if (failure.empty())
+        SetStatus(SizingText::Saved(path));
+    else
+        SetStatus(SizingText::NotSaved(QString::fromStdString(failure)), true);
+}
+
+void TSizingPage::CopyTable()
+{
+    QApplication::clipboard()->setText(TableText());
+    SetStatus(SizingText::Copied());
 }
 
 void TSizingPage::SaveChart(bool png)
 {
     if (!Exportable())
         return;
-    const QString suffix = png ? QStringLiteral("png") : QStringLiteral("svg");
-    QString path = m_fileDialogs.SaveFileName(
-        this, SizingText::SaveChartCaption(),
-        QDir::home().filePath(SizingText::ChartFileName() + u'.' + suffix),
-        png ? SizingText::PngFilter() : SizingText::SvgFilter());
+    const QString path = SavePath(
+        SizingText::SaveChartCaption(),
+        SizingText::ChartFileName() + (png ? QStringLiteral(".png") : QStringLiteral(".svg")),
+        png ? "png" : "svg", png ? SizingText::PngFilter() : SizingText::SvgFilter());
     if (path.isEmpty())
         return;
-    path = withSuffix(path, suffix);
-    TChart chart = FileChart();
-    chart.Title = SizingText::ChartFileTitle(MediumText()).toStdString();
+    TChart chart = Chart();
+    chart.Title = SizingText::ChartFileTitle(MediumWords(m_entries)).toStdString();
+    chart.Width = TChart().Width;
+    chart.Height = TChart().Height;
     const std::string failure =
-        WriteChart(chart, path.toStdString(), png ? TChartFormat::Png : TChartFormat::Svg);
-    m_status->setText(failure.empty() ? SizingText::Saved(path)
-                                      : SizingText::NotSaved(QString::fromStdString(failure)));
+        WriteChart(chart, utf8(path), png ? TChartFormat::Png : TChartFormat::Svg);
+    if (failure.empty())
+        SetStatus(SizingText::Saved(path));
+    else
+        SetStatus(SizingText::NotSaved(QString::fromStdString(failure)), true);
 }
 
 void TSizingPage::SaveCsv()
 {
     if (!Exportable())
         return;
-    QString path = m_fileDialogs.SaveFileName(this, SizingText::SaveTableCaption(),
-                                              QDir::home().filePath(SizingText::TableFileName()),
-                                              SizingText::CsvFilter());
+    const QString path = SavePath(SizingText::SaveTableCaption(), SizingText::TableFileName(),
+                                  "csv", SizingText::CsvFilter());
     if (path.isEmpty())
         return;
-    path = withSuffix(path, QStringLiteral("csv"));
     // The command line's bytes: every text read with "." as the command line reads it.
     TLossInput entries = m_entries;
     for (std::string* text :
          {&entries.DensityText, &entries.FlowText, &entries.DynamicText, &entries.KinematicText})
         *text = WithSeparator(*text, m_separator, '.');
-    const std::optional<double> limit = m_study.Limit;
     TCsvWriter csv;
-    WriteTableCsv(SizingTable(entries, limit, '.'), entries.FlowPos, limit.has_value(), csv);
-    const std::string bytes = csv.Text();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
-                         file.commit();
-    m_status->setText(
-        written ? SizingText::Saved(path)
-                : SizingText::NotSaved(QStringLiteral("'%1': %2").arg(path, file.errorString())));
+    WriteTableCsv(SizingTable(entries, m_study.Limit, '.'), entries.FlowPos,
+                  m_study.Limit.has_value(), csv);
+    SaveBytes(path, csv.Text());
+}
+
+void TSizingPage::ExportReport()
+{
+    if (!Exportable())
+        return;
+    const QString path = SavePath(SizingText::SaveReportCaption(), SizingText::ReportFileName(),
+                                  "pdf", SizingText::PdfFilter());
+    if (path.isEmpty())
+        return;
+    const std::string failure = WriteReport(Report(), utf8(path));
+    if (failure.empty())
+        SetStatus(SizingText::Saved(path));
+    else
+        SetStatus(SizingText::NotSaved(QString::fromStdString(failure)), true);
+}
+
+void TSizingPage::PrintReport()
+{
+    if (!Exportable())
+        return;
+    const TReport report = Report();
+    if (m_printDialogs.Print(
+            this, [&report](QPagedPaintDevice& device) { return PaintReport(device, report); }))
+        SetStatus(SizingText::Printed());
+}
+
+void TSizingPage::SaveCase()
+{
+    const QString path = SavePath(SizingText::SaveCaseCaption(), SizingText::CaseFileName(),
+                                  "plcase", SizingText::CaseFilter());
+    if (path.isEmpty())
+        return;
+    TCase saved = m_calculator.Entries();
+    saved.MaxLoss = utf8(m_limit->text());
+    saved.DecimalSeparator = m_separator;
+    SaveBytes(path, WriteCase(saved));
+}
+
+void TSizingPage::OpenCase()
+{
+    const QString path =
+        m_fileDialogs.OpenFileName(this, SizingText::OpenCaseCaption(), SizingText::CaseFilter());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetStatus(SizingText::CaseRefused(path, file.errorString()), true);
+        return;
+    }
+    const QByteArray bytes = file.read(MaxCaseSize + 1);
+    const TCaseRead read = bytes.size() > MaxCaseSize
+                               ? TCaseRead{std::nullopt, "not a pressure-loss case (too large)"}
+                               : ReadCase(std::string_view(bytes.constData(), bytes.size()));
+    if (!read.Case) {
+        SetStatus(SizingText::CaseRefused(path, QString::fromStdString(read.Error)), true);
+        return;
+    }
+    // The texts as typed, with this window's separator in place of the one they were typed with.
+    TCase opened = *read.Case;
+    for (std::string* text :
+         {&opened.Density, &opened.Flow, &opened.Dynamic, &opened.Kinematic, &opened.MaxLoss})
+        *text = WithSeparator(*text, opened.DecimalSeparator, m_separator);
+    opened.DecimalSeparator = m_separator;
+    m_calculator.Fill(opened);
+    {
+        const QSignalBlocker blocker(m_limit);
+        m_limit->setText(QString::fromStdString(opened.MaxLoss));
+    }
+    Show(CaseInput(m_calculator.Entries(), m_separator), m_separator);
+    SetStatus(SizingText::CaseOpened(path));
 }
 
 } // namespace pl

@@ -1,10 +1,11 @@
 #include "ui/sizing_tab.h"
 
+#include "chart/sizing_texts.h"
 #include "ui/decimal_separator.h"
 #include "ui/file_dialogs.h"
 #include "ui/form_entries.h"
+#include "ui/print_dialogs.h"
 #include "ui/sizing_page.h"
-#include "ui/sizing_texts.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ namespace pl {
 
 TSizingTab::TSizingTab(QWidget& window, Ui::TForm1& ui, const TDecimalSeparator& separator)
     : QObject(&window), m_ui(ui), m_separator(separator), m_notebook(*ui.TabbedNotebook1),
-      m_ownDialogs(std::make_unique<TQtFileDialogs>()), m_fileDialogs(m_ownDialogs.get())
+      m_ownFileDialogs(std::make_unique<TQtFileDialogs>()), m_fileDialogs(m_ownFileDialogs.get()),
+      m_ownPrintDialogs(std::make_unique<TQtPrintDialogs>()),
+      m_printDialogs(m_ownPrintDialogs.get())
 {
     m_host = new QWidget;
     m_host->setObjectName(QStringLiteral("SizingPageHost"));
@@ -49,7 +52,70 @@ TSizingTab::~TSizingTab() = default;
 void TSizingTab::SetFileDialogs(TFileDialogs& fileDialogs)
 {
     m_fileDialogs = &fileDialogs;
-    m_ownDialogs.reset();
+    m_ownFileDialogs.reset();
+}
+
+void TSizingTab::SetPrintDialogs(TPrintDialogs& printDialogs)
+{
+    m_printDialogs = &printDialogs;
+    m_ownPrintDialogs.reset();
+}
+
+namespace {
+
+TListEntry listEntry(const ComboBox& list)
+{
+    return {list.ItemIndex(), list.currentText().toStdString()};
+}
+
+// The position as the program sets it, then the text as it was typed when it differs.
+void fillList(ComboBox& list, const TListEntry& entry)
+{
+    list.SetItemIndex(entry.Position);
+    const QString text = QString::fromStdString(entry.Text);
+    if (list.currentText() != text)
+        list.setEditText(text);
+}
+
+} // namespace
+
+TCase TSizingTab::Entries() const
+{
+    TCase entries;
+    entries.Caliber = listEntry(*m_ui.ComboBox6);
+    entries.Density = m_ui.Edit1->text().toStdString();
+    entries.DensityUnit = listEntry(*m_ui.ComboBox1);
+    entries.Flow = m_ui.Edit4->text().toStdString();
+    entries.FlowUnit = listEntry(*m_ui.ComboBox4);
+    entries.Mode =
+        m_ui.RadioButton1->isChecked() ? TViscosityMode::Dynamic : TViscosityMode::Kinematic;
+    entries.Dynamic = m_ui.Edit2->text().toStdString();
+    entries.DynamicUnit = listEntry(*m_ui.ComboBox2);
+    entries.Kinematic = m_ui.Edit3->text().toStdString();
+    entries.KinematicUnit = listEntry(*m_ui.ComboBox3);
+    entries.PressureUnit = listEntry(*m_ui.ComboBox5);
+    entries.DecimalSeparator = m_separator.Get();
+    return entries;
+}
+
+void TSizingTab::Fill(const TCase& opened)
+{
+    // The mode through its button, whose handler sets the viscosity controls as a switch does.
+    const bool dynamic = opened.Mode == TViscosityMode::Dynamic;
+    (dynamic ? m_ui.RadioButton1 : m_ui.RadioButton2)->setChecked(true);
+    fillList(*m_ui.ComboBox6, opened.Caliber);
+    m_ui.Edit1->setText(QString::fromStdString(opened.Density));
+    fillList(*m_ui.ComboBox1, opened.DensityUnit);
+    m_ui.Edit4->setText(QString::fromStdString(opened.Flow));
+    fillList(*m_ui.ComboBox4, opened.FlowUnit);
+    if (dynamic) {
+        m_ui.Edit2->setText(QString::fromStdString(opened.Dynamic));
+        fillList(*m_ui.ComboBox2, opened.DynamicUnit);
+    } else {
+        m_ui.Edit3->setText(QString::fromStdString(opened.Kinematic));
+        fillList(*m_ui.ComboBox3, opened.KinematicUnit);
+    }
+    fillList(*m_ui.ComboBox5, opened.PressureUnit);
 }
 
 void TSizingTab::PageChanged(int index)
@@ -70,7 +136,7 @@ void TSizingTab::PageChanged(int index)
         return;
     }
     if (m_page == nullptr) {
-        m_page = new TSizingPage(*m_fileDialogs, m_host);
+        m_page = new TSizingPage(*m_fileDialogs, *m_printDialogs, *this, m_host);
         m_host->layout()->addWidget(m_page);
         m_page->show();
         connect(m_page, &TSizingPage::CaliberChosen, this, &TSizingTab::SelectCaliber);

@@ -4,6 +4,8 @@
 // Ctrl+Shift+Tab switch pages.
 #pragma once
 
+#include "ui/calculator_entries.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -20,9 +22,10 @@ namespace pl {
 
 class TDecimalSeparator;
 class TFileDialogs;
+class TPrintDialogs;
 class TSizingPage;
 
-class TSizingTab final : public QObject {
+class TSizingTab final : public QObject, public TCalculatorEntries {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSizingTab)
 
@@ -30,8 +33,13 @@ public:
     TSizingTab(QWidget& window, Ui::TForm1& ui, const TDecimalSeparator& separator);
     ~TSizingTab() override;
 
-    // The dialogs the page's exports ask for a file name; the platform's unless replaced.
+    // The dialogs the page's exports ask for a file name or a printer; the platform's unless
+    // replaced.
     void SetFileDialogs(TFileDialogs& fileDialogs);
+    void SetPrintDialogs(TPrintDialogs& printDialogs);
+
+    TCase Entries() const override;
+    void Fill(const TCase& opened) override;
     // The page, once it has been shown; null before.
     TSizingPage* Page() const { return m_page; }
 
@@ -46,8 +54,10 @@ private:
     QTabWidget& m_notebook;
     QWidget* m_host = nullptr;
     TSizingPage* m_page = nullptr;
-    std::unique_ptr<TFileDialogs> m_ownDialogs;
+    std::unique_ptr<TFileDialogs> m_ownFileDialogs;
     TFileDialogs* m_fileDialogs = nullptr;
+    std::unique_ptr<TPrintDialogs> m_ownPrintDialogs;
+    TPrintDialogs* m_printDialogs = nullptr;
     bool m_refreshQueued = false;
     QPointer<QWidget> m_calculatorFocus; // where the focus was on the calculator page
 };

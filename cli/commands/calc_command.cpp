@@ -2,7 +2,9 @@
 
 #include "calc/report_list.h"
 #include "cli/command_line_separator.h"
+#include "cli/commands/case_calc.h"
 #include "cli/commands/command_table.h"
+#include "cli/commands/warning_printer.h"
 #include "cli/exit_status.h"
 #include "cli/options/own_options.h"
 #include "cli/text/result_json.h"
@@ -13,19 +15,6 @@
 namespace pl {
 
 namespace {
-
-// Shows each report as it comes; the calculation goes on.
-class TWarningPrinter final : public TPowReporter {
-public:
-    explicit TWarningPrinter(std::FILE* diagnostics) : m_diagnostics(diagnostics) {}
-    void Report(const std::string& message) override
-    {
-        std::fprintf(m_diagnostics, "warning: %s\n", message.c_str());
-    }
-
-private:
-    std::FILE* m_diagnostics;
-};
 
 std::string_view CheckedLabel(const TChoiceList& list, std::optional<std::string_view> label)
 {
@@ -99,6 +88,12 @@ int RunCalc(const TCommandOptions& commandOptions, std::FILE* output, std::FILE*
         OptionChoice("--format", SingleOption(commandOptions, "--format").value_or("text"),
                      OwnOption(CommandSpec("calc"), "--format").Words);
     const TCalcOptions& options = commandOptions.Calc;
+    if (const std::optional<std::string_view> casePath = SingleOption(commandOptions, "--case")) {
+        if (AnyCalcOption(options) || commandOptions.Own.size() > 1)
+            throw TUsageError("calc --case FILE takes every entry from the case; give no other "
+                              "option");
+        return RunCaseCalc(std::string(*casePath), output, diagnostics);
+    }
     CheckCalcOptions(options);
     const TLabeledInput labeled = CheckedInput(options, choices);
     if (format == "json")

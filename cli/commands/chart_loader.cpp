@@ -10,7 +10,7 @@ namespace pl {
 namespace {
 
 // The module's places: beside the program, then where installing puts it.
-TChartEntry loadEntry(std::string& error)
+void* loadEntry(const char* name, std::string& error)
 {
     const std::filesystem::path program = ProgramPath(error);
     // Never the working directory: a module planted there would run as this program.
@@ -23,8 +23,8 @@ TChartEntry loadEntry(std::string& error)
          {directory / PL_CHART_MODULE_NAME,
           directory / PL_CHART_MODULE_DIR / PL_CHART_MODULE_NAME}) {
         // Kept loaded to the end of the process: Qt does not unload cleanly.
-        if (void* entry = ModuleFunction(place, ChartEntryName, error))
-            return reinterpret_cast<TChartEntry>(entry);
+        if (void* entry = ModuleFunction(place, name, error))
+            return entry;
     }
     return nullptr;
 }
@@ -34,10 +34,21 @@ TChartEntry loadEntry(std::string& error)
 std::string WriteChartFile(const TChart& chart, const std::string& path, TChartFormat format)
 {
     std::string error;
-    const TChartEntry entry = loadEntry(error);
+    void* entry = loadEntry(ChartEntryName, error);
     if (entry == nullptr)
         return "cannot draw charts: " + error;
-    entry(chart, path, format, error);
+    reinterpret_cast<TChartEntry>(entry)(chart, path, format, error);
+    return error;
+}
+
+std::string WriteReportFile(const TSizingStudy& study, const TReportRequest& request,
+                            const std::string& path)
+{
+    std::string error;
+    void* entry = loadEntry(ReportEntryName, error);
+    if (entry == nullptr)
+        return "cannot write reports: " + error;
+    reinterpret_cast<TReportEntry>(entry)(study, request, path, error);
     return error;
 }
 

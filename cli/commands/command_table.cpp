@@ -17,9 +17,11 @@ constexpr std::array<std::string_view, 1> CurveFormats{"csv"};
 
 constexpr std::array<std::string_view, 1> TableWithoutCalc{"--caliber"};
 constexpr std::array<std::string_view, 2> CurveWithoutCalc{"--caliber", "--flow"};
+constexpr std::array<std::string_view, 1> ReportWithoutCalc{"--caliber"};
 
-constexpr std::array<TOptionSpec, 1> CalcOwn{
+constexpr std::array<TOptionSpec, 2> CalcOwn{
     WordOption("--format", CalcFormats),
+    FileOption("--case"),
 };
 constexpr std::array<TOptionSpec, 1> BatchOwn{
     FlagOption("--range-warnings"),
@@ -38,13 +40,21 @@ constexpr std::array<TOptionSpec, 7> CurveOwn{
     ValueOption("--height"),
 };
 
+constexpr std::array<TOptionSpec, 4> ReportOwn{
+    LabelOption("--caliber", &TChoices::Caliber),
+    ValueOption("--max-loss"),
+    FileOption("--output"),
+    FileOption("--case"),
+};
+
 constexpr std::array<std::string_view, 2> ProgramOnlyOptions{"--help", "--version"};
 
-constexpr std::array<TCommandSpec, 5> Commands{{
+constexpr std::array<TCommandSpec, 6> Commands{{
     {"calc", true, {}, CalcOwn, false},
     {"batch", false, {}, BatchOwn, true},
     {"table", true, TableWithoutCalc, TableOwn, false},
     {"curve", true, CurveWithoutCalc, CurveOwn, false},
+    {"report", true, ReportWithoutCalc, ReportOwn, false},
     {"units", false, {}, {}, false},
 }};
 

@@ -155,6 +155,13 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
     return options;
 }
 
+bool AnyCalcOption(const TCalcOptions& options)
+{
+    return std::any_of(Options.begin(), Options.end(), [&options](const TOption& option) {
+        return (options.*option.Value).has_value();
+    });
+}
+
 void CheckCalcOptions(const TCalcOptions& options)
 {
     Require(options.Caliber, "--caliber MM", "calc");

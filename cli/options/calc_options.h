@@ -55,6 +55,9 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
 // missing or contradicts another option.
 void CheckCalcOptions(const TCalcOptions& options);
 
+// Any of the calc options is given.
+bool AnyCalcOption(const TCalcOptions& options);
+
 // The medium options complete: a density, a flow when needsFlow, and exactly one viscosity,
 // each unit with its value. Throws TUsageError naming what is missing.
 void CheckMediumOptions(const TCalcOptions& options, std::string_view command, bool needsFlow);

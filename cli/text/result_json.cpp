@@ -1,6 +1,6 @@
 #include "cli/text/result_json.h"
 
-#include "cli/text/json_text.h"
+#include "sizing/json_text.h"
 
 namespace pl {
 

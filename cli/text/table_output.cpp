@@ -2,8 +2,8 @@
 
 #include "calc/calibers.h"
 #include "calc/units.h"
-#include "cli/text/json_text.h"
 #include "cli/text/text_table.h"
+#include "sizing/json_text.h"
 #include "sizing/range_warnings.h"
 #include "sizing/table_csv.h"
 #include "sizing/text_list.h"

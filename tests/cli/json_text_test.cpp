@@ -1,6 +1,6 @@
 // JSON strings from any bytes: escapes where JSON needs them, UTF-8 kept, ill-formed UTF-8 shown
 // as \ufffd, and the result always valid JSON.
-#include "cli/text/json_text.h"
+#include "sizing/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

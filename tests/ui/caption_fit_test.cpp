@@ -4,8 +4,8 @@
 #include "tests/ui/recording_message_boxes.h"
 #include "tests/ui/shown_form.h"
 
+#include "chart/sizing_texts.h"
 #include "tests/ui/user_input.h"
-#include "ui/sizing_texts.h"
 #include "ui/window_language.h"
 
 #include <QGroupBox>

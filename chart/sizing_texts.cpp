@@ -1,4 +1,4 @@
-#include "ui/sizing_texts.h"
+#include "chart/sizing_texts.h"
 
 #include <QCoreApplication>
 
@@ -269,6 +269,136 @@ QString ChartFileName()
 QString TableFileName()
 {
     return QCoreApplication::translate("SizingText", "选型表.csv");
+}
+
+QString ExportReport()
+{
+    return QCoreApplication::translate("SizingText", "导出报告");
+}
+
+QString Print()
+{
+    return QCoreApplication::translate("SizingText", "打印");
+}
+
+QString SaveCase()
+{
+    return QCoreApplication::translate("SizingText", "保存工况");
+}
+
+QString OpenCase()
+{
+    return QCoreApplication::translate("SizingText", "打开工况");
+}
+
+QString SaveReportCaption()
+{
+    return QCoreApplication::translate("SizingText", "导出报告");
+}
+
+QString SaveCaseCaption()
+{
+    return QCoreApplication::translate("SizingText", "保存工况");
+}
+
+QString OpenCaseCaption()
+{
+    return QCoreApplication::translate("SizingText", "打开工况");
+}
+
+QString PdfFilter()
+{
+    return QCoreApplication::translate("SizingText", "PDF 文档 (*.pdf)");
+}
+
+QString CaseFilter()
+{
+    return QCoreApplication::translate("SizingText", "工况 (*.plcase)");
+}
+
+QString ReportFileName()
+{
+    return QCoreApplication::translate("SizingText", "选型报告.pdf");
+}
+
+QString CaseFileName()
+{
+    return QCoreApplication::translate("SizingText", "工况.plcase");
+}
+
+QString Printed()
+{
+    return QCoreApplication::translate("SizingText", "报告已送去打印");
+}
+
+QString ReportTitle()
+{
+    return QCoreApplication::translate("SizingText", "压力损失选型报告");
+}
+
+QString ReportMediumHeading()
+{
+    return QCoreApplication::translate("SizingText", "介质");
+}
+
+QString ReportChoiceHeading()
+{
+    return QCoreApplication::translate("SizingText", "选定口径");
+}
+
+QString ReportChosenByUser()
+{
+    return QCoreApplication::translate("SizingText", "（按指定口径）");
+}
+
+QString ReportChosenAsSmallest()
+{
+    return QCoreApplication::translate("SizingText", "（最小合适口径）");
+}
+
+QString ReportNoneChosen()
+{
+    return QCoreApplication::translate("SizingText", "未指定口径，也没有合适的口径");
+}
+
+QString ReportTableHeading()
+{
+    return QCoreApplication::translate("SizingText", "各口径比较");
+}
+
+QString ReportChartHeading()
+{
+    return QCoreApplication::translate("SizingText", "压力损失曲线");
+}
+
+QString ReportWarningsHeading()
+{
+    return QCoreApplication::translate("SizingText", "警告");
+}
+
+QString ReportNoWarnings()
+{
+    return QCoreApplication::translate("SizingText", "无");
+}
+
+QString CaseOpened(const QString& path)
+{
+    return QCoreApplication::translate("SizingText", "已打开工况: %1").arg(path);
+}
+
+QString CaseRefused(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("SizingText", "未打开 %1: %2").arg(path, reason);
+}
+
+QString ReportChosen(const QString& caliber, const QString& loss, const QString& unit)
+{
+    return QCoreApplication::translate("SizingText", "%1，压力损失 %2 %3").arg(caliber, loss, unit);
+}
+
+QString ReportPage(int page, int pages)
+{
+    return QCoreApplication::translate("SizingText", "第 %1 页，共 %2 页").arg(page).arg(pages);
 }
 
 } // namespace pl::SizingText

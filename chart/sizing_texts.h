@@ -1,7 +1,9 @@
-// Every text of the sizing page, in one place for translating (context "SizingText"): captions,
-// column titles, the words that mark rows, the verdict, the chart's texts, the buttons, the file
-// dialogs and the page's notes, in the window's language. Unit labels come from the catalogues,
-// as the lists show them; numbers, "mm" and the separators are the same in every language.
+// Every text of the sizing page and of the sizing report, in one place for translating (context
+// "SizingText"): captions, column titles, the words that mark rows, the verdict, the chart's
+// texts, the buttons, the file dialogs, the page's notes and the report's headings, in the
+// window's language (the command line, which loads no translation, writes Chinese). Unit labels
+// come from the catalogues, as the lists show them; numbers, "mm" and the separators are the same
+// in every language.
 #pragma once
 
 #include "sizing/medium_check.h"
@@ -71,5 +73,35 @@ QString NotSaved(const QString& reason);
 QString Copied();
 QString ChartFileName(); // suggested in the save dialog
 QString TableFileName();
+
+// The report and cases on the page.
+QString ExportReport();
+QString Print();
+QString SaveCase();
+QString OpenCase();
+QString SaveReportCaption();
+QString SaveCaseCaption();
+QString OpenCaseCaption();
+QString PdfFilter();
+QString CaseFilter();
+QString ReportFileName();
+QString CaseFileName();
+QString Printed();
+QString CaseOpened(const QString& path);
+QString CaseRefused(const QString& path, const QString& reason);
+
+// The report's own texts.
+QString ReportTitle();
+QString ReportMediumHeading();
+QString ReportChoiceHeading();
+QString ReportChosen(const QString& caliber, const QString& loss, const QString& unit);
+QString ReportChosenByUser();
+QString ReportChosenAsSmallest();
+QString ReportNoneChosen();
+QString ReportTableHeading();
+QString ReportChartHeading();
+QString ReportWarningsHeading();
+QString ReportNoWarnings();
+QString ReportPage(int page, int pages);
 
 } // namespace pl::SizingText

@@ -1,4 +1,4 @@
-#include "cli/text/json_text.h"
+#include "sizing/json_text.h"
 
 #include "sizing/text_list.h"
 

@@ -1,0 +1,57 @@
+// A case: every entry of both pages as the user left it, saved as a small JSON file (.plcase,
+// UTF-8) and read back. Lists are kept as their position and their text, so that a typed text
+// that selects no entry comes back as it was; value texts are kept exactly as typed, with the
+// decimal separator they were typed with.
+#pragma once
+
+#include "calc/calculate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pl {
+
+inline constexpr std::string_view CaseFormat = "pressure-loss case";
+inline constexpr int CaseVersion = 1;
+
+struct TListEntry {
+    int Position = -1; // -1: the list selects nothing and shows Text as typed
+    std::string Text;
+};
+
+struct TCase {
+    TListEntry Caliber;
+    std::string Density;
+    TListEntry DensityUnit;
+    std::string Flow;
+    TListEntry FlowUnit;
+    TViscosityMode Mode = TViscosityMode::Dynamic;
+    std::string Dynamic;
+    TListEntry DynamicUnit;
+    std::string Kinematic;
+    TListEntry KinematicUnit;
+    TListEntry PressureUnit;
+    std::string MaxLoss;         // the sizing page's allowed loss
+    char DecimalSeparator = '.'; // of the value texts
+};
+
+std::string WriteCase(const TCase& saved);
+
+struct TCaseRead {
+    std::optional<TCase> Case;
+    std::string Error; // why the text is refused, when Case is empty
+};
+
+// Refuses a text that is no case, a newer version, or a damaged case (a member missing or of the
+// wrong kind, a list position outside its list).
+TCaseRead ReadCase(std::string_view text);
+
+// The calculation's input: the case's positions and value texts, written with decimalSeparator
+// in place of the case's own (a number typed with one reads the same with the other).
+TLossInput CaseInput(const TCase& saved, char decimalSeparator);
+
+// The case's allowed loss, written with decimalSeparator.
+std::string CaseMaxLoss(const TCase& saved, char decimalSeparator);
+
+} // namespace pl
