@@ -3,6 +3,8 @@
 // line's CSV bytes, draws the operating point where the flow is, and leaves the calculator page
 // as it was.
 #include "tests/support/run_cli.h"
+#include "tests/ui/answering_dialogs.h"
+#include "tests/ui/page_driver.h"
 #include "tests/ui/recorded_application.h"
 #include "tests/ui/test_window.h"
 #include "tests/ui/user_input.h"
@@ -26,23 +28,6 @@
 
 namespace pl {
 namespace {
-
-// Answers every save dialog with the path it was given, and remembers that it was asked.
-class TAnsweringDialogs final : public TFileDialogs {
-public:
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        ++Asked;
-        return Answer;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override
-    {
-        ++Asked;
-        return Answer;
-    }
-    QString Answer;
-    int Asked = 0;
-};
 
 struct TMedium {
     QString Density, Flow, Viscosity;
@@ -89,15 +74,7 @@ private:
     QString Cell(int row, int column) { return Table().item(row, column)->text(); }
     QString LabelText(const char* name) { return m_shown->Control<QLabel>(name).text(); }
 
-    // Clicks into the entry and types over its text, as a user does.
-    void TypeInto(const char* entry, const QString& text)
-    {
-        QLineEdit& edit = m_shown->Edit(entry);
-        QTest::mouseClick(&edit, Qt::LeftButton);
-        edit.selectAll();
-        Type(text);
-        QCOMPARE(edit.text(), text);
-    }
+    void TypeInto(const char* entry, const QString& text) { pl::TypeInto(*m_shown, entry, text); }
     void EnterMedium(const TMedium& medium)
     {
         TypeInto("Edit1", medium.Density);
@@ -110,17 +87,9 @@ private:
         }
         TypeInto(medium.Kinematic ? "Edit3" : "Edit2", medium.Viscosity);
     }
-    void ClickTab(int index)
-    {
-        QTabBar* bar = Notebook().tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QCOMPARE(Notebook().currentIndex(), index);
-    }
+    void ClickTab(int index) { pl::ClickTab(*m_shown, index); }
     void SetLimit(const QString& text) { TypeInto("SizingLimit", text); }
-    void Click(const char* button)
-    {
-        QTest::mouseClick(&m_shown->Control<QPushButton>(button), Qt::LeftButton);
-    }
+    void Click(const char* button) { ClickButton(*m_shown, button); }
     int HighlightedRow()
     {
         int found = -1;
@@ -138,6 +107,7 @@ private slots:
     {
         m_shown.Open();
         m_shown->Form.SizingTab().SetFileDialogs(m_dialogs);
+        m_shown->Form.SizingTab().SetPrintDialogs(m_dialogs);
         m_dialogs.Asked = 0;
     }
     void cleanup() { m_shown.Close(); }

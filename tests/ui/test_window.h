@@ -28,6 +28,7 @@ public:
     }
 
     TShownForm* operator->() const { return m_shown.get(); }
+    TShownForm& operator*() const { return *m_shown; }
 
 private:
     TRecordingMessageBoxes& m_messageBoxes;
