@@ -8,6 +8,7 @@
 #include "tests/ui/test_window.h"
 
 #include "ui/sizing_tab.h"
+#include "ui/window_language.h"
 
 #include <QFile>
 #include <QLabel>
@@ -237,6 +238,21 @@ private slots:
         QCOMPARE(test::PdfPages(printed.toStdString()), 2);
         QCOMPARE(QString::fromStdString(test::PdfText(printed.toStdString())), text);
         QVERIFY(!fileBytes(printed).isEmpty());
+    }
+
+    void ReportSpeaksTheWindowsLanguage()
+    {
+        const TWindowTranslation english(TWindowLanguage::English);
+        Water(*m_shown);
+        ClickTab(*m_shown, 1);
+        const QString pdf = m_files.filePath(QStringLiteral("english.pdf"));
+        ClickWith("SizingReport", pdf);
+        const QString text = QString::fromStdString(test::PdfText(pdf.toStdString()));
+        for (const QString& expected :
+             {QStringLiteral("Pressure loss sizing report"), QStringLiteral("Chosen caliber"),
+              QStringLiteral("25 mm, pressure loss 38.655 kPa"), QStringLiteral("Page 2 of 2")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        QVERIFY(!text.contains(QStringLiteral("压力损失选型报告")));
     }
 
     void NothingIsWrittenWhenTheMediumHasAFault()
