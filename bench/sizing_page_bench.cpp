@@ -1,6 +1,7 @@
 // Speed of the sizing page on the offscreen platform: switching to it and redrawing after an
-// entry changes (12 rows, three curves of 400 points each), beside its yardstick, a bare table
-// of the same size and three polylines of 400 points painted on a widget of the same size.
+// entry changes (12 rows, three curves of 400 points each), each step ending with the whole
+// window painted (grab), beside its yardstick: a bare table of the same size and three polylines
+// of 400 points painted on a widget of the same size.
 #include "tests/ui/recording_message_boxes.h"
 #include "ui/Unit1.h"
 #include "ui/sizing_page.h"
@@ -38,7 +39,7 @@ void SwitchToTheSizingPage(benchmark::State& state)
     TWindow window;
     for (auto _ : state) {
         window.notebook->setCurrentIndex(1);
-        window.form.repaint();
+        benchmark::DoNotOptimize(window.form.grab());
         state.PauseTiming();
         window.notebook->setCurrentIndex(0);
         state.ResumeTiming();
@@ -55,7 +56,7 @@ void RedrawAfterAnEntryChanges(benchmark::State& state)
     for (auto _ : state) {
         flow->setText(QString::number(10 + step++ % 7));
         QCoreApplication::processEvents();
-        window.form.repaint();
+        benchmark::DoNotOptimize(window.form.grab());
     }
     benchmark::DoNotOptimize(window.form.SizingTab().Page()->Study().Table.Rows.size());
 }
@@ -93,7 +94,7 @@ void YardstickTableAndThreePolylines(benchmark::State& state)
             for (int column = 0; column < 6; ++column)
                 table->setItem(row, column, new QTableWidgetItem(QString::number(step + row)));
         ++step;
-        page.repaint();
+        benchmark::DoNotOptimize(page.grab());
     }
 }
 BENCHMARK(YardstickTableAndThreePolylines)->Unit(benchmark::kMillisecond);
