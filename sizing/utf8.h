@@ -1,0 +1,22 @@
+// The shape of UTF-8 text, byte sequence by byte sequence, after Unicode's table of well-formed
+// sequences: no overlong forms, no surrogates, nothing past U+10FFFF.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace pl {
+
+struct TUtf8Sequence {
+    bool Valid = false;
+    // Valid: the sequence's length. Otherwise the length of the ill-formed part: the longest
+    // start of a valid sequence, or one byte.
+    std::size_t Length = 1;
+    // Not valid only because the text ends inside it.
+    bool CutShort = false;
+};
+
+// The sequence that starts at text[at].
+TUtf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at);
+
+} // namespace pl
