@@ -10,17 +10,22 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// A table rather than four comparisons: this runs for every byte of the input.
-constexpr std::array<bool, 256> EndsUnquotedField = [] {
-    std::array<bool, 256> ends{};
-    for (const unsigned char c : {',', '\n', '\r', '"'})
-        ends[c] = true;
-    return ends;
-}();
+constexpr std::array<char, 3> Delimiters{',', ';', '\t'};
 
-// A byte that ends an unquoted field always follows the bytes read, so that the scan of an
-// unquoted field needs no bounds check of its own.
-constexpr char Sentinel = ',';
+// The delimiter of the line: the one found most often outside quotes, the first of Delimiters
+// on a tie.
+char MostFrequentDelimiter(std::string_view line)
+{
+    std::array<std::size_t, Delimiters.size()> counts{};
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        for (std::size_t d = 0; d < Delimiters.size(); ++d)
+            counts[d] += !quoted && c == Delimiters[d];
+    }
+    return Delimiters[std::size_t(std::max_element(counts.begin(), counts.end()) - counts.begin())];
+}
 
 } // namespace
 
@@ -28,7 +33,36 @@ TCsvReader::TCsvReader(TByteSource source, std::size_t initialBufferSize, std::s
     : m_source(std::move(source)), m_buffer(std::max<std::size_t>(initialBufferSize, 1) + 1),
       m_maxRecordSize(maxRecordSize)
 {
-    m_buffer[0] = Sentinel;
+    UseDelimiter(',');
+}
+
+void TCsvReader::SetDelimiter(std::optional<char> delimiter)
+{
+    m_tellDelimiter = !delimiter;
+    UseDelimiter(delimiter.value_or(','));
+}
+
+// A table rather than three comparisons: this runs for every byte of the input. And a byte that
+// ends an unquoted field always follows the bytes read (the sentinel), so that the scan of an
+// unquoted field needs no bounds check of its own.
+void TCsvReader::UseDelimiter(char delimiter)
+{
+    m_delimiter = delimiter;
+    m_endsUnquotedField.fill(false);
+    for (const char c : {delimiter, '\n', '\r'})
+        m_endsUnquotedField[static_cast<unsigned char>(c)] = true;
+    m_buffer[m_end] = m_delimiter;
+}
+
+bool TCsvReader::TellDelimiter()
+{
+    const std::string_view pending(m_buffer.data() + m_begin, m_end - m_begin);
+    const std::size_t lineEnd = pending.find('\n');
+    if (lineEnd == std::string_view::npos && !m_sourceDone && pending.size() <= m_maxRecordSize)
+        return false;
+    UseDelimiter(MostFrequentDelimiter(pending.substr(0, lineEnd)));
+    m_tellDelimiter = false;
+    return true;
 }
 
 bool TCsvReader::Next(std::vector<std::string_view>& fields)
@@ -40,10 +74,15 @@ bool TCsvReader::Next(std::vector<std::string_view>& fields)
                 Refill();
                 continue;
             }
-            if (std::string_view(m_buffer.data() + m_begin, m_end - m_begin)
-                    .starts_with(ByteOrderMark))
+            m_hadByteOrderMark = std::string_view(m_buffer.data() + m_begin, m_end - m_begin)
+                                     .starts_with(ByteOrderMark);
+            if (m_hadByteOrderMark)
                 m_begin += ByteOrderMark.size();
             m_started = true;
+        }
+        if (m_tellDelimiter && !TellDelimiter()) {
+            Refill();
+            continue;
         }
         if (m_begin == m_end) {
             if (m_sourceDone)
@@ -137,14 +176,12 @@ bool TCsvReader::ScanRecord(std::vector<std::string_view>& fields)
                 m_doubledQuotes.push_back(fields.size());
             fields.emplace_back(data + contentBegin, i - contentBegin);
             ++i;
-            if (i < m_end && data[i] != ',' && data[i] != '\n' && data[i] != '\r')
+            if (i < m_end && data[i] != m_delimiter && data[i] != '\n' && data[i] != '\r')
                 throw TCsvError(m_line + lines, "text after the closing quote of a field");
         } else {
             const std::size_t fieldBegin = i;
-            while (!EndsUnquotedField[static_cast<unsigned char>(data[i])])
+            while (!m_endsUnquotedField[static_cast<unsigned char>(data[i])])
                 ++i;
-            if (i < m_end && data[i] == '"')
-                throw TCsvError(m_line + lines, "quote inside an unquoted field");
             fields.emplace_back(data + fieldBegin, i - fieldBegin);
         }
 
@@ -152,13 +189,15 @@ bool TCsvReader::ScanRecord(std::vector<std::string_view>& fields)
             if (!m_sourceDone)
                 return false;
             m_textEnd = i;
+            m_lineEnd = {};
             break;
         }
-        if (data[i] == ',') {
+        if (data[i] == m_delimiter) {
             ++i;
             continue;
         }
         m_textEnd = i;
+        m_lineEnd = data[i] == '\r' ? "\r\n" : "\n";
         i = AfterLineEnd(i, m_line + lines);
         if (i == NeedMoreBytes)
             return false;
@@ -192,7 +231,7 @@ void TCsvReader::Refill()
         if (m_inputWaiting && pending <= IdleStopLimit && m_end < wanted && !m_inputWaiting())
             break;
     }
-    m_buffer[m_end] = Sentinel;
+    m_buffer[m_end] = m_delimiter;
 }
 
 // Doubled quotes become one.

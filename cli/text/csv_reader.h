@@ -1,10 +1,14 @@
-// Reads CSV records (RFC 4180) one at a time in constant memory: quoted fields with commas, line
-// breaks and doubled quotes, CRLF or LF line ends, a UTF-8 byte order mark before the first record.
-// A line with nothing on it is no record.
+// Reads CSV records (RFC 4180) one at a time in constant memory: quoted fields with delimiters,
+// line breaks and doubled quotes, CRLF or LF line ends, a UTF-8 byte order mark before the first
+// record. The delimiter is ",", ";" or a tab, given or told from the first line. A quote inside
+// an unquoted field (2" line) is the character it is, as spreadsheets read it; a quoted field
+// stays strict. A line with nothing on it is no record.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,9 +57,26 @@ public:
     void SetInputWaiting(std::function<bool()> waiting) { m_inputWaiting = std::move(waiting); }
     static constexpr std::size_t IdleStopLimit = std::size_t(64) << 10;
 
+    // The line end of the record last returned as it came: "\r\n", "\n", or empty for a last
+    // record without one.
+    std::string_view LineEnd() const { return m_lineEnd; }
+
+    // The delimiter to read with, or none to tell it from the first line: the one of ",", ";"
+    // and tab found most often there outside quotes ("," when none is). "," unless set; set it
+    // before the first record is read.
+    void SetDelimiter(std::optional<char> delimiter);
+    // The delimiter in use; told once the first record has been read.
+    char Delimiter() const { return m_delimiter; }
+
+    // Whether the input began with a byte order mark; known once the first record has been read.
+    bool HadByteOrderMark() const { return m_hadByteOrderMark; }
+
 private:
     // Finds the fields of the record at m_begin; false when it runs past the bytes read so far.
     bool ScanRecord(std::vector<std::string_view>& fields);
+    // Once the first line is read, or all there is: false while more bytes are needed.
+    bool TellDelimiter();
+    void UseDelimiter(char delimiter);
     void Refill();
     bool SkipLineEnd(); // false when more bytes are needed to tell
     // Where the line end at `at` (CR LF or LF) stops; NeedMoreBytes when the bytes read cannot
@@ -66,6 +87,11 @@ private:
 
     TByteSource m_source;
     std::function<bool()> m_inputWaiting;
+    char m_delimiter = ',';
+    bool m_tellDelimiter = false;
+    bool m_hadByteOrderMark = false;
+    std::array<bool, 256> m_endsUnquotedField{}; // the delimiter, LF and CR
+    std::string_view m_lineEnd;
     std::vector<char> m_buffer;
     std::size_t m_maxRecordSize;
     std::size_t m_begin = 0; // first byte not yet returned

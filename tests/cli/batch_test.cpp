@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchCase{
             "MalformedQuoting",
             Header +
-                "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\"\n25,998.2,,10,,dynamic,1.005,,,x\"y\n",
+                "\n25,998.2,,10,,dynamic,1.005,,,\"a\nb\"\n25,998.2,,10,,dynamic,1.005,,,\"x\"y\n",
             2,
             Header + Added +
                 "\n25,998.2,,10,,dynamic,1.005,,,,,\"the row has 10 fields where the header has 9; "
                 "the cells beyond it: \"\"a\nb\"\"\"\n",
-            "error: standard input: line 4: quote inside an unquoted field\n"},
+            "error: standard input: line 4: text after the closing quote of a field\n"},
         TBatchCase{"UnclosedQuote", Header + "\n25,998.2,,10,,dynamic,1.005,,\n\"25,998.2\n", 2,
                    Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n",
                    "error: standard input: line 3: quoted field is not closed\n"}),

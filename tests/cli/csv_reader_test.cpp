@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,70 @@ INSTANTIATE_TEST_SUITE_P(
                     "b"}}},
         TReadCase{"BlankLinesSkipped", "\na\n\r\n\nb\n\n", {{"a"}, {"b"}}},
         TReadCase{"Utf8", "毫米水柱,mPa·s\n", {{"毫米水柱", "mPa·s"}}}, TReadCase{"Empty", "", {}},
-        TReadCase{"OnlyMark", "\xEF\xBB\xBF", {}}),
+        TReadCase{"OnlyMark", "\xEF\xBB\xBF", {}},
+        // A quote inside an unquoted field is the character it is (an inch mark in a tag).
+        TReadCase{
+            "StrayQuotes", "tag,size\n2\" line,3\"\n", {{"tag", "size"}, {"2\" line", "3\""}}},
+        TReadCase{"StrayQuoteThenQuoted", "a\"b,\"c,d\"\n", {{"a\"b", "c,d"}}}),
     [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
+
+// The delimiter told from the first line, or given: what a spreadsheet in a European locale
+// writes (";", with "," as the decimal separator) and tab-separated text.
+TEST(CsvReaderTest, DelimiterFromTheFirstLineOrGiven)
+{
+    const struct {
+        const char* Name;
+        std::optional<char> Delimiter; // none: told from the first line
+        std::string Input;
+        char Told;
+        TRecords Expected;
+    } cases[] = {
+        {"semicolon", std::nullopt, "a;b;c\n1,5;2;3\n", ';', {{"a", "b", "c"}, {"1,5", "2", "3"}}},
+        {"tab", std::nullopt, "a\tb\n1\t\"x\ty\"\n", '\t', {{"a", "b"}, {"1", "x\ty"}}},
+        {"comma", std::nullopt, "a,b;c\n1,2\n", ',', {{"a", "b;c"}, {"1", "2"}}},
+        {"quoted commas do not count",
+         std::nullopt,
+         "\"x,y,z\";w\n1;2\n",
+         ';',
+         {{"x,y,z", "w"}, {"1", "2"}}},
+        {"none on the line", std::nullopt, "tag\n2;3\n", ',', {{"tag"}, {"2;3"}}},
+        {"no line end", std::nullopt, "a;b", ';', {{"a", "b"}}},
+        {"given", ';', "a,b;c\n", ';', {{"a,b", "c"}}},
+    };
+    for (const auto& c : cases)
+        for (const TFeed feed : Feeds) {
+            std::size_t offset = 0;
+            TCsvReader reader = ReaderOver(c.Input, feed, offset);
+            reader.SetDelimiter(c.Delimiter);
+            TRecords records;
+            std::vector<std::string_view> fields;
+            while (reader.Next(fields))
+                records.emplace_back(fields.begin(), fields.end());
+            EXPECT_EQ(records, c.Expected) << c.Name << ", chunk " << feed.ChunkSize;
+            EXPECT_EQ(reader.Delimiter(), c.Told) << c.Name;
+        }
+}
+
+TEST(CsvReaderTest, LineEndsAndTheByteOrderMarkAsTheyCame)
+{
+    for (const TFeed feed : Feeds) {
+        std::size_t offset = 0;
+        const std::string text = "\xEF\xBB\xBFh\r\n\"a\r\nb\"\n\nc";
+        TCsvReader reader = ReaderOver(text, feed, offset);
+        std::vector<std::string_view> fields;
+        std::vector<std::string> lineEnds;
+        while (reader.Next(fields))
+            lineEnds.emplace_back(reader.LineEnd());
+        EXPECT_EQ(lineEnds, (std::vector<std::string>{"\r\n", "\n", ""}));
+        EXPECT_TRUE(reader.HadByteOrderMark());
+    }
+    std::size_t offset = 0;
+    const std::string plain = "h\n";
+    TCsvReader reader = ReaderOver(plain, Feeds[0], offset);
+    std::vector<std::string_view> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_FALSE(reader.HadByteOrderMark());
+}
 
 TEST(CsvReaderTest, RecordLinesCountLineBreaksInsideQuotes)
 {
@@ -145,14 +208,13 @@ TEST_P(CsvReaderErrorTest, NamesTheLine)
 INSTANTIATE_TEST_SUITE_P(
     Malformed, CsvReaderErrorTest,
     testing::Values(
-        TErrorCase{"QuoteInsideUnquoted", "a,b\n1,2\"3\n", 2, "quote inside an unquoted field"},
         TErrorCase{"TextAfterClosingQuote", "a\n\"x\"y\n", 2,
                    "text after the closing quote of a field"},
         TErrorCase{"BlankAfterClosingQuote", "\"x\" ,y\n", 1,
                    "text after the closing quote of a field"},
         TErrorCase{"UnclosedQuoteNamesItsLine", "a\n\"b\nc\nd\n", 2, "quoted field is not closed"},
-        TErrorCase{"ErrorAfterQuotedLineBreaks", "\"a\n\nb\",c\"\n", 3,
-                   "quote inside an unquoted field"},
+        TErrorCase{"ErrorAfterQuotedLineBreaks", "\"a\n\nb\"c\n", 3,
+                   "text after the closing quote of a field"},
         TErrorCase{"LoneCarriageReturn", "a\rb\n", 1, "carriage return without a line feed"},
         TErrorCase{"CarriageReturnAtEnd", "a\nb\r", 2, "carriage return without a line feed"},
         TErrorCase{"LoneCarriageReturnLine", "a\n\rb\n", 2, "carriage return without a line feed"}),
