@@ -11,18 +11,26 @@ namespace {
 
 constexpr std::size_t FlushSize = 1 << 20;
 
-constexpr std::array<bool, 256> NeedsQuotes = [] {
-    std::array<bool, 256> needs{};
-    for (const unsigned char c : {',', '"', '\r', '\n'})
-        needs[c] = true;
-    return needs;
-}();
-
 } // namespace
 
-TCsvWriter::TCsvWriter(std::FILE* output) : m_output(output), m_buffer(2 * FlushSize) {}
+TCsvWriter::TCsvWriter(std::FILE* output) : m_output(output), m_buffer(2 * FlushSize)
+{
+    SetDelimiter(',');
+}
 
-TCsvWriter::TCsvWriter() = default;
+TCsvWriter::TCsvWriter()
+{
+    SetDelimiter(',');
+}
+
+// A table rather than four comparisons: this runs for every byte of every cell.
+void TCsvWriter::SetDelimiter(char delimiter)
+{
+    m_delimiter = delimiter;
+    m_needsQuotes.fill(false);
+    for (const char c : {delimiter, '"', '\r', '\n'})
+        m_needsQuotes[static_cast<unsigned char>(c)] = true;
+}
 
 // Room for size more bytes; a field larger than the buffer grows it.
 void TCsvWriter::Reserve(std::size_t size)
@@ -38,11 +46,11 @@ void TCsvWriter::Field(std::string_view text)
     Reserve(2 * text.size() + 3);
     char* out = m_buffer.data() + m_size;
     if (m_recordStarted)
-        *out++ = ',';
+        *out++ = m_delimiter;
     m_recordStarted = true;
     char* const start = out;
     for (const char c : text) {
-        if (NeedsQuotes[static_cast<unsigned char>(c)]) {
+        if (m_needsQuotes[static_cast<unsigned char>(c)]) {
             out = start;
             *out++ = '"';
             for (const char q : text) {
@@ -62,16 +70,17 @@ void TCsvWriter::CsvFields(std::string_view csv)
 {
     Reserve(csv.size() + 1);
     if (m_recordStarted)
-        m_buffer[m_size++] = ',';
+        m_buffer[m_size++] = m_delimiter;
     m_recordStarted = true;
     std::memcpy(m_buffer.data() + m_size, csv.data(), csv.size());
     m_size += csv.size();
 }
 
-void TCsvWriter::EndRecord()
+void TCsvWriter::EndRecord(std::string_view lineEnd)
 {
-    Reserve(1);
-    m_buffer[m_size++] = '\n';
+    Reserve(lineEnd.size());
+    std::memcpy(m_buffer.data() + m_size, lineEnd.data(), lineEnd.size());
+    m_size += lineEnd.size();
     m_recordStarted = false;
     if (m_output != nullptr && m_size >= FlushSize)
         Flush();
@@ -81,7 +90,14 @@ void TCsvWriter::Flush()
 {
     if (m_output == nullptr)
         return;
-    if (std::fwrite(m_buffer.data(), 1, m_size, m_output) != m_size || std::fflush(m_output) != 0)
+    std::string_view bytes(m_buffer.data(), m_size);
+    if (m_encoder) {
+        m_encoded.clear();
+        m_encoder(bytes, m_encoded);
+        bytes = m_encoded;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_output) != bytes.size() ||
+        std::fflush(m_output) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot write the output");
     m_size = 0;
 }

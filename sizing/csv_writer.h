@@ -1,8 +1,11 @@
-// Writes CSV records (RFC 4180, LF line ends) through a large buffer: a field is quoted only when
-// it holds a comma, a quote or a line break, and its quotes are doubled.
+// Writes CSV records (RFC 4180) through a large buffer: a field is quoted only when it holds the
+// delimiter (a comma unless told otherwise), a quote or a line break, and its quotes are doubled.
+// Records end in LF unless told otherwise; the text may be re-encoded on its way out.
 #pragma once
 
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +20,17 @@ public:
     TCsvWriter(const TCsvWriter&) = delete;
     TCsvWriter& operator=(const TCsvWriter&) = delete;
 
+    void SetDelimiter(char delimiter);
+
+    // Appends the bytes that text stands for to out; it is given whole records.
+    using TEncoder = std::function<void(std::string_view text, std::string& out)>;
+    // What the text goes through on its way to the stream.
+    void SetEncoder(TEncoder encoder) { m_encoder = std::move(encoder); }
+
     void Field(std::string_view text);
     // Fields that are already CSV text, such as a record as it was read.
     void CsvFields(std::string_view csv);
-    void EndRecord();
+    void EndRecord(std::string_view lineEnd = "\n");
 
     // Hands everything written to the stream; throws std::system_error when it cannot be written.
     void Flush();
@@ -32,6 +42,10 @@ private:
     void Reserve(std::size_t size);
 
     std::FILE* m_output = nullptr;
+    char m_delimiter = ',';
+    std::array<bool, 256> m_needsQuotes{}; // the delimiter, the quote, CR and LF
+    TEncoder m_encoder;
+    std::string m_encoded;
     std::vector<char> m_buffer;
     std::size_t m_size = 0;
     bool m_recordStarted = false;

@@ -51,6 +51,36 @@ TEST(CsvWriterTest, CsvFieldsJoinLikeFields)
               "\"a,b\",c,d\ne,f\n");
 }
 
+// As a spreadsheet in a European locale writes it: ";" between fields, CRLF line ends, so a
+// comma (the decimal separator there) needs no quotes but a semicolon does.
+TEST(CsvWriterTest, DelimiterAndLineEndAsTold)
+{
+    EXPECT_EQ(Written([](TCsvWriter& w) {
+                  w.SetDelimiter(';');
+                  w.CsvFields("\"a;b\";1,5");
+                  w.Field("2,5");
+                  w.Field("x;y");
+                  w.EndRecord("\r\n");
+                  w.Field("z");
+                  w.EndRecord("\r\n");
+              }),
+              "\"a;b\";1,5;2,5;\"x;y\"\r\nz\r\n");
+}
+
+TEST(CsvWriterTest, EncoderSeesWholeRecords)
+{
+    EXPECT_EQ(Written([](TCsvWriter& w) {
+                  w.SetEncoder([](std::string_view text, std::string& out) {
+                      out += "[" + std::string(text) + "]";
+                  });
+                  w.Field("a");
+                  w.EndRecord();
+                  w.Field("b");
+                  w.EndRecord();
+              }),
+              "[a\nb\n]");
+}
+
 TEST(CsvWriterTest, FieldLargerThanTheBuffer)
 {
     const std::string big(5'000'000, ',');
