@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace pl {
@@ -31,14 +32,31 @@ struct TCommand {
     TCommandRunner Run;
 };
 
+// An own option of batch that takes one of its words, or nothing when not given.
+std::optional<std::string_view> BatchWord(const TCommandOptions& options, std::string_view name)
+{
+    const std::optional<std::string_view> value = SingleOption(options, name);
+    if (value)
+        OptionChoice(name, *value, OwnOption(CommandSpec("batch"), name).Words);
+    return value;
+}
+
 int RunBatchCommand(const TCommandOptions& options, std::FILE* output, std::FILE* diagnostics,
                     const TChoices& choices)
 {
     if (options.Operands.size() > 1)
         throw TUsageError("batch takes at most one input file");
-    const bool rangeWarnings = !RepeatedOption(options, "--range-warnings").empty();
-    return RunBatch(options.Operands.empty() ? "-" : options.Operands.front(), rangeWarnings,
-                    output, diagnostics, choices);
+    TBatchOptions batch;
+    if (!options.Operands.empty())
+        batch.InputPath = options.Operands.front();
+    batch.RangeWarnings = !RepeatedOption(options, "--range-warnings").empty();
+    if (BatchWord(options, "--format") == "jsonl")
+        batch.Format = TBatchFormat::JsonLines;
+    if (const std::optional<std::string_view> encoding = BatchWord(options, "--encoding"))
+        batch.Encoding = EncodingNamed(*encoding);
+    if (const std::optional<std::string_view> delimiter = BatchWord(options, "--delimiter"))
+        batch.Delimiter = *delimiter == "tab" ? '\t' : delimiter->front();
+    return RunBatch(batch, output, diagnostics, choices);
 }
 
 int RunUnitsCommand(const TCommandOptions&, std::FILE* output, std::FILE*, const TChoices& choices)

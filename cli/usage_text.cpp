@@ -38,7 +38,9 @@ constexpr std::array<TCommandUsage, 6> Commands{{
         and prints the result the window shows for it.
 )",
      RangeNote | UnitsNote | PowNote},
-    {"batch", R"(  pressure-loss-cli batch [--range-warnings] [--] [FILE|-]
+    {"batch", R"(  pressure-loss-cli batch [--range-warnings] [--format csv|jsonl]
+                          [--encoding utf-8|gb18030] [--delimiter ,|;|tab]
+                          [--] [FILE|-]
 )",
      R"(batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         with a header row naming the columns caliber, density, density_unit,
@@ -48,6 +50,17 @@ constexpr std::array<TCommandUsage, 6> Commands{{
         one row for each input row; an empty unit cell takes the default.
         --range-warnings adds a last column, range_warning, with the notes
         calc gives on standard error about the increasing range.
+        The input may be UTF-8 (with or without a byte order mark) or
+        GB18030, as Chinese Excel writes CSV; batch tells which from the
+        first bytes unless --encoding says, and writes the table back in
+        the same encoding, with the byte order mark if the input had one.
+        The delimiter (",", ";" or a tab) is told from the header row
+        unless --delimiter says, and used for the output too; each row
+        keeps its line end (CRLF or LF). A quote inside an unquoted field
+        (2" line) is read as the character it is.
+        --format jsonl writes one JSON object per row instead, in UTF-8,
+        as calc --format json does: the row's cells under the header's
+        names, the result, the warnings, the range warnings, the error.
 )",
      UnitsNote | PowNote},
     {"table", R"(  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]

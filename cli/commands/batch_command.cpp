@@ -6,6 +6,8 @@
 #include "cli/platform/files.h"
 #include "cli/platform/streams.h"
 #include "cli/text/csv_reader.h"
+#include "cli/text/decoding_source.h"
+#include "cli/text/result_json.h"
 #include "sizing/csv_writer.h"
 #include "sizing/range_warnings.h"
 #include "sizing/text_list.h"
@@ -46,15 +48,26 @@ constexpr std::array<std::string_view, 3> AddedColumns{"loss", "warnings", "erro
 constexpr std::string_view RangeWarningColumn = "range_warning";
 
 constexpr std::string_view StandardInputName = "standard input";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// The power function's reports of one row, joined by "; ".
-class TJoiningReporter final : public TPowReporter {
+// The power function's reports of one row: a list for JSON, joined by "; " for CSV.
+class TRowReporter final : public TPowReporter {
 public:
-    void Report(const std::string& message) override { AppendListed(m_text, message, "; "); }
-    void Clear() { m_text.clear(); }
+    void Report(const std::string& message) override
+    {
+        m_reports.push_back(message);
+        AppendListed(m_text, message, "; ");
+    }
+    void Clear()
+    {
+        m_reports.clear();
+        m_text.clear();
+    }
     const std::string& Text() const { return m_text; }
+    const std::vector<std::string>& Reports() const { return m_reports; }
 
 private:
+    std::vector<std::string> m_reports;
     std::string m_text;
 };
 
@@ -156,31 +169,33 @@ std::string CsvText(std::span<const std::string_view> fields)
 
 class TBatch {
 public:
-    TBatch(std::FILE* output, const TChoices& choices, bool rangeWarnings)
-        : m_writer(output), m_evaluator(choices), m_rangeWarnings(rangeWarnings),
-          m_liveOutput(IsLiveOutput(fileno(output)))
+    TBatch(std::FILE* output, const TChoices& choices, const TBatchOptions& options)
+        : m_writer(output), m_evaluator(choices), m_rangeWarnings(options.RangeWarnings),
+          m_format(options.Format), m_liveOutput(IsLiveOutput(fileno(output)))
     {
     }
 
     // Returns whether every row was calculated.
-    bool Run(TCsvReader& reader, const TInputFile& input)
+    bool Run(TCsvReader& reader, const TDecodingSource& decoded, const TInputFile& input)
     {
         if (m_liveOutput)
-            reader.SetInputWaiting([&input] { return HasWaitingInput(input.Descriptor()); });
+            reader.SetInputWaiting([&decoded, &input] {
+                return decoded.HasPendingText() || HasWaitingInput(input.Descriptor());
+            });
         std::vector<std::string_view> fields;
         if (!reader.Next(fields))
             throw TCsvError(1, "there is no header row");
         const std::array<std::size_t, Columns.size()> positions =
             FindColumns(fields, reader.RecordLine());
-        RefuseAddedColumns(fields, m_rangeWarnings, reader.RecordLine());
         const std::size_t headerSize = fields.size();
-        m_writer.CsvFields(reader.Raw());
-        for (const std::string_view name : AddedColumns)
-            m_writer.Field(name);
-        if (m_rangeWarnings)
-            m_writer.Field(RangeWarningColumn);
-        m_writer.EndRecord();
-        FlushIfAwaited(reader, input);
+        m_headerLineEnd = reader.LineEnd().empty() ? "\n" : reader.LineEnd();
+        if (m_format == TBatchFormat::Csv) {
+            RefuseAddedColumns(fields, m_rangeWarnings, reader.RecordLine());
+            WriteHeader(reader, decoded.Encoding());
+        } else {
+            m_header.assign(fields.begin(), fields.end());
+        }
+        FlushIfAwaited(reader, decoded, input);
 
         bool allCalculated = true;
         while (reader.Next(fields)) {
@@ -194,8 +209,11 @@ public:
                 m_result.Failed = true;
                 m_result.Text = RowSizeMessage(fields, headerSize);
             }
-            WriteRow(reader.Raw(), fields, headerSize);
-            FlushIfAwaited(reader, input);
+            if (m_format == TBatchFormat::Csv)
+                WriteRow(reader.Raw(), fields, headerSize, reader.LineEnd());
+            else
+                WriteJsonRow(fields);
+            FlushIfAwaited(reader, decoded, input);
             allCalculated = allCalculated && !m_result.Failed;
         }
         m_writer.Flush();
@@ -206,6 +224,46 @@ public:
     void Flush() { m_writer.Flush(); }
 
 private:
+    // The header as it came, in the input's delimiter, encoding and byte order mark, with the
+    // added headings.
+    void WriteHeader(const TCsvReader& reader, TEncoding encoding)
+    {
+        m_writer.SetDelimiter(reader.Delimiter());
+        if (encoding == TEncoding::Gb18030)
+            m_writer.SetEncoder([this](std::string_view text, std::string& out) {
+                m_encoder.Encode(text, false, out);
+            });
+        m_writer.CsvFields(reader.HadByteOrderMark()
+                               ? std::string(ByteOrderMark) + std::string(reader.Raw())
+                               : std::string(reader.Raw()));
+        for (const std::string_view name : AddedColumns)
+            m_writer.Field(name);
+        if (m_rangeWarnings)
+            m_writer.Field(RangeWarningColumn);
+        m_writer.EndRecord(m_headerLineEnd);
+    }
+
+    std::vector<std::string> RangeNotes() const
+    {
+        return m_result.Failed
+                   ? std::vector<std::string>()
+                   : RangeWarnings(m_evaluator.Input(), m_result.Text, CommandLineSeparator);
+    }
+
+    // One object per row, the cells under the header's names (null where a short row has none);
+    // the line is text already, so it goes through the writer as a record of its own.
+    void WriteJsonRow(const std::vector<std::string_view>& fields)
+    {
+        std::vector<TNamedText> inputs;
+        for (std::size_t c = 0; c < m_header.size(); ++c)
+            inputs.push_back(
+                {m_header[c], c < fields.size() ? std::optional(fields[c]) : std::nullopt});
+        const std::vector<std::string> notes = RangeNotes();
+        m_writer.CsvFields(ResultJsonLine(
+            {inputs, m_result.Failed, m_result.Text, &m_reporter.Reports(), &notes}));
+        m_writer.EndRecord();
+    }
+
     // The cells beyond the header go into the message as CSV text, so that the row can still be
     // put together again.
     static std::string RowSizeMessage(const std::vector<std::string_view>& fields,
@@ -221,7 +279,7 @@ private:
     // The input's cells go out as they came in, already CSV; short rows are padded and long ones
     // cut at the header's width, so that the added columns stay under their headings.
     void WriteRow(std::string_view raw, const std::vector<std::string_view>& fields,
-                  std::size_t headerSize)
+                  std::size_t headerSize, std::string_view lineEnd)
     {
         if (fields.size() <= headerSize) {
             m_writer.CsvFields(raw);
@@ -234,31 +292,32 @@ private:
         m_writer.Field(m_result.Failed ? std::string_view() : std::string_view(m_result.Text));
         m_writer.Field(m_reporter.Text());
         m_writer.Field(m_result.Failed ? VisibleNuls(m_result.Text) : std::string_view());
-        if (m_rangeWarnings) {
-            const std::string notes = m_result.Failed
-                                          ? std::string()
-                                          : Joined(RangeWarnings(m_evaluator.Input(), m_result.Text,
-                                                                 CommandLineSeparator),
-                                                   "; ");
-            m_writer.Field(notes);
-        }
-        m_writer.EndRecord();
+        if (m_rangeWarnings)
+            m_writer.Field(Joined(RangeNotes(), "; "));
+        // A last row without a line end gets the header's, so that the output ends in one.
+        m_writer.EndRecord(lineEnd.empty() ? m_headerLineEnd : lineEnd);
     }
 
     // A reader at the other end of a pipe may wait for each answer before it writes the next
     // row; while more rows are already waiting, the big buffer is kept.
-    void FlushIfAwaited(const TCsvReader& reader, const TInputFile& input)
+    void FlushIfAwaited(const TCsvReader& reader, const TDecodingSource& decoded,
+                        const TInputFile& input)
     {
-        if (m_liveOutput && !reader.HasBufferedLine() && !HasWaitingInput(input.Descriptor()))
+        if (m_liveOutput && !reader.HasBufferedLine() && !decoded.HasPendingText() &&
+            !HasWaitingInput(input.Descriptor()))
             m_writer.Flush();
     }
 
     TCsvWriter m_writer;
+    TGb18030Encoder m_encoder;
     TEvaluator m_evaluator;
-    TJoiningReporter m_reporter;
+    TRowReporter m_reporter;
     TEvaluation m_result;
     bool m_rangeWarnings;
+    TBatchFormat m_format;
     bool m_liveOutput;
+    std::string m_headerLineEnd;
+    std::vector<std::string> m_header; // JSON lines: the names of the columns
 };
 
 // The rows before a read error are still written; a write error then is reported beside the read
@@ -276,9 +335,10 @@ void FlushAfterReadError(TBatch& batch, std::FILE* output, std::FILE* diagnostic
 
 } // namespace
 
-int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
-             std::FILE* diagnostics, const TChoices& choices)
+int RunBatch(const TBatchOptions& options, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices)
 {
+    const std::string_view inputPath = options.InputPath;
     const std::string inputName(inputPath == "-" ? StandardInputName : inputPath);
     try {
         const TInputFile input(inputPath, inputName);
@@ -288,11 +348,15 @@ int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
                          inputName.c_str());
             return ExitUsage;
         }
+        TDecodingSource decoded(
+            [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); },
+            options.Encoding);
         TCsvReader reader(
-            [&input](char* buffer, std::size_t size) { return input.Read(buffer, size); });
-        TBatch batch(output, choices, rangeWarnings);
+            [&decoded](char* buffer, std::size_t size) { return decoded.Read(buffer, size); });
+        reader.SetDelimiter(options.Delimiter);
+        TBatch batch(output, choices, options);
         try {
-            return batch.Run(reader, input) ? ExitSuccess : ExitFailure;
+            return batch.Run(reader, decoded, input) ? ExitSuccess : ExitFailure;
         } catch (const TCsvError& error) {
             std::fprintf(diagnostics, "error: %s: line %ld: %s\n", inputName.c_str(), error.Line(),
                          error.what());

@@ -3,16 +3,30 @@
 #pragma once
 
 #include "cli/options/choices.h"
+#include "cli/text/text_encoding.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace pl {
 
-// inputPath "-" reads the standard input. With rangeWarnings a last column, range_warning, notes
-// flows outside the curve's increasing range and negative losses. Returns the exit status; throws
-// std::system_error when the output cannot be written.
-int RunBatch(std::string_view inputPath, bool rangeWarnings, std::FILE* output,
-             std::FILE* diagnostics, const TChoices& choices);
+enum class TBatchFormat { Csv, JsonLines };
+
+struct TBatchOptions {
+    std::string_view InputPath = "-"; // "-" reads the standard input
+    // A last column, range_warning, noting flows outside the curve's increasing range and
+    // negative losses (CSV; JSON lines always carry them).
+    bool RangeWarnings = false;
+    TBatchFormat Format = TBatchFormat::Csv;
+    std::optional<TEncoding> Encoding; // none: told from the input's first bytes
+    std::optional<char> Delimiter;     // none: told from the header row
+};
+
+// CSV goes out in the input's encoding, with its delimiter, its byte order mark and its line
+// ends; JSON lines (one object per row, as calc --format json writes one) in UTF-8. Returns the
+// exit status; throws std::system_error when the output cannot be written.
+int RunBatch(const TBatchOptions& options, std::FILE* output, std::FILE* diagnostics,
+             const TChoices& choices);
 
 } // namespace pl

@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "7,,,1.005,dynamic,,10,,998.2,25,\"left, right\",38.655,,\n"
                        "8,,,1.005,dynamic,,0,,998.2,80,\"say \"\"hi\"\"\",-0.654,,\n",
                    ""},
-        TBatchCase{"ByteOrderMarkAndCrLf",
-                   "\xEF\xBB\xBF" + Header + "\r\n25,998.2,,10,,dynamic,1.005,,\r\n", 0,
-                   Header + Added + "\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n", ""},
+        // The byte order mark and the CRLF line ends go out as they came in.
+        TBatchCase{
+            "ByteOrderMarkAndCrLf",
+            "\xEF\xBB\xBF" + Header + "\r\n25,998.2,,10,,dynamic,1.005,,\r\n", 0,
+            "\xEF\xBB\xBF" + Header + Added + "\r\n25,998.2,,10,,dynamic,1.005,,,38.655,,\r\n", ""},
         // A bad row gets its message and an empty loss; the rows after it are still calculated.
         TBatchCase{
             "ErrorRowAmongGoodRows",

@@ -1,0 +1,186 @@
+// batch on the CSV files that spreadsheets write, run for real: GB18030 from Chinese Excel, ";"
+// and tab delimiters, byte order marks, CRLF line ends, inch marks in tags; and JSON lines.
+#include "tests/support/run_cli.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pl::test {
+namespace {
+
+const std::string Columns = "caliber,density,density_unit,flow,flow_unit,viscosity_mode,"
+                            "viscosity,viscosity_unit,pressure_unit";
+
+// GB18030 bytes, written out so that the test does not lean on the converter it checks.
+const std::string PumpGb = "\xB1\xC3";                                // 泵
+const std::string NumberOneGb = "\xD2\xBB\xBA\xC5";                   // 一号
+const std::string WaterColumnGb = "\xBA\xC1\xC3\xD7\xCB\xAE\xD6\xF9"; // 毫米水柱
+const std::string PressureLossGb = "\xD1\xB9\xCB\xF0";                // 压损
+const std::string WaterColumnUtf8 = "毫米水柱";
+const std::string Gb18030ByteOrderMark = "\x84\x31\x95\x33";
+
+// The GB18030 table Chinese Excel saves: Chinese tags, a unit label in Chinese, a row whose
+// error message names the Chinese labels, CRLF line ends.
+const std::string GbTable = "tag," + Columns + "\r\n" + NumberOneGb + PumpGb +
+                            ",25,998.2,,10,,dynamic,1.005,," + WaterColumnGb + "\r\n" + PumpGb +
+                            " B,25,998.2,,10,,dynamic,1.005,," + PressureLossGb + "\r\n";
+
+TEST(BatchFiles, Gb18030ComesBackAsGb18030WithItsChineseIntact)
+{
+    const TCliRun run = RunCli({"batch"}, GbTable);
+    EXPECT_EQ(run.ExitStatus, 1) << run.Err;
+    const std::string expected =
+        "tag," + Columns + ",loss,warnings,error\r\n" + NumberOneGb + PumpGb +
+        ",25,998.2,,10,,dynamic,1.005,," + WaterColumnGb + ",3941.726,,\r\n" + PumpGb +
+        " B,25,998.2,,10,,dynamic,1.005,," + PressureLossGb + ",,,\"unknown pressure unit '" +
+        PressureLossGb + "' (valid: Mpa, kPa, Pa, B, mB, torr, ATM, mmHg, inHg, " + WaterColumnGb +
+        ", psi, psf, \xB9\xAB\xBD\xEF/cm3)\"\r\n"; // 公斤/cm3
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_EQ(run.Out.find(WaterColumnUtf8), std::string::npos) << "UTF-8 in a GB18030 file";
+}
+
+TEST(BatchFiles, TheByteOrderMarkComesBackInTheInputsEncoding)
+{
+    const struct {
+        const char* Name;
+        std::string Input;
+        std::string OutStart;
+    } cases[] = {
+        {"gb18030", Gb18030ByteOrderMark + GbTable, Gb18030ByteOrderMark + "tag,caliber,"},
+        {"utf-8", "\xEF\xBB\xBF" + Columns + "\n25,998.2,,10,,dynamic,1.005,,\n",
+         "\xEF\xBB\xBF" + Columns + ",loss,"},
+        {"utf-8 without", Columns + "\n25,998.2,,10,,dynamic,1.005,,\n", Columns + ",loss,"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunCli({"batch"}, c.Input);
+        EXPECT_TRUE(run.Out.starts_with(c.OutStart)) << c.Name << ": " << run.Out;
+    }
+}
+
+// Told otherwise, batch reads the bytes as told: GB18030 bytes are no UTF-8 label, and UTF-8
+// Chinese read as GB18030 names no unit either.
+TEST(BatchFiles, EncodingAsTold)
+{
+    const TCliRun asUtf8 = RunCli({"batch", "--encoding", "utf-8"}, GbTable);
+    EXPECT_NE(asUtf8.Out.find(",,,\"unknown pressure unit '" + WaterColumnGb), std::string::npos)
+        << asUtf8.Out;
+    const std::string utf8Table =
+        Columns + "\n25,998.2,,10,,dynamic,1.005,," + WaterColumnUtf8 + "\n";
+    EXPECT_NE(RunCli({"batch"}, utf8Table).Out.find(",3941.726,,\n"), std::string::npos);
+    const TCliRun asGb = RunCli({"batch", "--encoding=gb18030"}, utf8Table);
+    EXPECT_NE(asGb.Out.find(",,,\"unknown pressure unit '" + WaterColumnUtf8), std::string::npos)
+        << asGb.Out; // decoded as GB18030 and encoded back: the same bytes, but no unit
+    const TCliRun bad = RunCli({"batch", "--encoding", "latin-1"}, utf8Table);
+    EXPECT_EQ(bad.ExitStatus, 2);
+    EXPECT_NE(bad.Err.find("unknown --encoding value 'latin-1' (valid: utf-8, gb18030)"),
+              std::string::npos)
+        << bad.Err;
+}
+
+TEST(BatchFiles, DelimiterAndLineEndsAsTheyCame)
+{
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        std::string Input;
+        std::string Out;
+    } cases[] = {
+        // ";" with CRLF, as a spreadsheet in a European locale writes: a comma needs no quotes
+        // there, the "; " between two reports does.
+        {"semicolon",
+         {"batch"},
+         "tag;caliber;density;density_unit;flow;flow_unit;viscosity_mode;viscosity;"
+         "viscosity_unit;pressure_unit\r\nA, B;25;998.2;;10;;dynamic;1.005;;\r\n"
+         "C;3;998.2;;1e200;;dynamic;1.005;;\r\n",
+         "tag;caliber;density;density_unit;flow;flow_unit;viscosity_mode;viscosity;"
+         "viscosity_unit;pressure_unit;loss;warnings;error\r\nA, B;25;998.2;;10;;dynamic;1.005;;;"
+         "38.655;;\r\nC;3;998.2;;1e200;;dynamic;1.005;;;;\"pow: OVERFLOW error; pow: OVERFLOW "
+         "error\";Invalid floating point operation\r\n"},
+        {"tab",
+         {"batch"},
+         "caliber\tdensity\tdensity_unit\tflow\tflow_unit\tviscosity_mode\tviscosity\t"
+         "viscosity_unit\tpressure_unit\n25\t998.2\t\t10\t\tdynamic\t1.005\t\t\n",
+         "caliber\tdensity\tdensity_unit\tflow\tflow_unit\tviscosity_mode\tviscosity\t"
+         "viscosity_unit\tpressure_unit\tloss\twarnings\terror\n25\t998.2\t\t10\t\tdynamic\t"
+         "1.005\t\t\t38.655\t\t\n"},
+        // Each record keeps its own line end; a last one without any gets the header's.
+        {"mixed line ends",
+         {"batch"},
+         Columns + "\r\n25,998.2,,10,,dynamic,1.005,,\n25,998.2,,10,,dynamic,1.005,,",
+         Columns + ",loss,warnings,error\r\n25,998.2,,10,,dynamic,1.005,,,38.655,,\n" +
+             "25,998.2,,10,,dynamic,1.005,,,38.655,,\r\n"},
+        // An inch mark in a tag is the character it is, and goes out as it came.
+        {"stray quote",
+         {"batch"},
+         "tag," + Columns + "\n2\" line,25,998.2,,10,,dynamic,1.005,,\n",
+         "tag," + Columns +
+             ",loss,warnings,error\n2\" line,25,998.2,,10,,dynamic,1.005,,,38.655,,\n"},
+        // Told ";", batch splits at nothing else, though the header holds more commas.
+        {"given",
+         {"batch", "--delimiter", ";"},
+         "caliber;density;density_unit;flow;flow_unit;viscosity_mode;viscosity;viscosity_unit;"
+         "pressure_unit;a,b,c,d,e,f,g,h,i,j\n25;998.2;;10;;dynamic;1.005;;;x,y\n",
+         "caliber;density;density_unit;flow;flow_unit;viscosity_mode;viscosity;viscosity_unit;"
+         "pressure_unit;a,b,c,d,e,f,g,h,i,j;loss;warnings;error\n25;998.2;;10;;dynamic;1.005;;;x,y;"
+         "38.655;;\n"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunCli(c.Args, c.Input);
+        EXPECT_EQ(run.Out, c.Out) << c.Name << "\n" << run.Err;
+    }
+}
+
+TEST(BatchFiles, GivenDelimiterTheHeaderDoesNotUse)
+{
+    const TCliRun run = RunCli({"batch", "--delimiter", "tab"}, Columns + "\n");
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Err.find("line 1: the header lacks the column(s) 'caliber'"), std::string::npos)
+        << run.Err;
+}
+
+std::vector<QJsonObject> JsonLines(const std::string& text)
+{
+    std::vector<QJsonObject> objects;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+        objects.push_back(document.object());
+    }
+    return objects;
+}
+
+TEST(BatchFiles, JsonLinesOneObjectPerRow)
+{
+    const TCliRun run = RunCli({"batch", "--format", "jsonl"},
+                               "tag," + Columns + "\r\n" + NumberOneGb + PumpGb +
+                                   ",6,998.2,,12,,dynamic,1.005,,\r\n" + "short,25,998.2\r\n" +
+                                   "x,3,998.2,,1e200,,dynamic,1.005,,\r\n");
+    EXPECT_EQ(run.ExitStatus, 1) << run.Err;
+    const std::vector<QJsonObject> rows = JsonLines(run.Out);
+    ASSERT_EQ(rows.size(), 3U) << run.Out;
+    // Decoded from GB18030: JSON is UTF-8.
+    EXPECT_EQ(rows[0]["inputs"].toObject()["tag"].toString(), QString::fromUtf8("一号泵"));
+    EXPECT_EQ(rows[0]["inputs"].toObject()["flow"].toString(), "12");
+    EXPECT_EQ(rows[0]["result"].toString(), "-27369.004");
+    EXPECT_EQ(rows[0]["range_warnings"].toArray().size(), 2);
+    EXPECT_EQ(rows[0]["error"], QJsonValue::Null);
+    EXPECT_EQ(rows[1]["inputs"].toObject()["flow"], QJsonValue::Null);
+    EXPECT_EQ(rows[1]["result"], QJsonValue::Null);
+    EXPECT_EQ(rows[1]["error"].toString(), "the row has 3 fields where the header has 10");
+    EXPECT_EQ(rows[2]["warnings"].toArray(),
+              (QJsonArray{"pow: OVERFLOW error", "pow: OVERFLOW error"}));
+    EXPECT_EQ(rows[2]["error"].toString(), "Invalid floating point operation");
+}
+
+} // namespace
+} // namespace pl::test
