@@ -1,12 +1,14 @@
-// The CSV reader on arbitrary bytes, fed in pieces whose size the input picks: it reads the same
-// records, or fails on the same line, as when it is given everything at once, and every record
-// read back from Raw() gives the same fields.
+// The CSV reader on arbitrary bytes, fed in pieces whose size the input picks, with the delimiter
+// the input picks (or told from its first line): it reads the same records, or fails on the same
+// line, as when it is given everything at once, and every record read back from Raw() gives the
+// same fields.
 #include "cli/text/csv_reader.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,11 @@ struct TReading {
     std::vector<std::string> Raws;
     long ErrorLine = 0;
     std::string Error;
+    char Delimiter = ',';
 };
 
-TReading Read(const std::string& text, std::size_t chunk, std::size_t bufferSize)
+TReading Read(const std::string& text, std::size_t chunk, std::size_t bufferSize,
+              std::optional<char> delimiter)
 {
     std::size_t offset = 0;
     pl::TCsvReader reader(
@@ -30,6 +34,7 @@ TReading Read(const std::string& text, std::size_t chunk, std::size_t bufferSize
             return n;
         },
         bufferSize);
+    reader.SetDelimiter(delimiter);
     TReading reading;
     std::vector<std::string_view> fields;
     try {
@@ -41,6 +46,7 @@ TReading Read(const std::string& text, std::size_t chunk, std::size_t bufferSize
         reading.ErrorLine = error.Line();
         reading.Error = error.what();
     }
+    reading.Delimiter = reader.Delimiter();
     return reading;
 }
 
@@ -52,19 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t chunk = data[0] % 16 + 1;
     const std::size_t bufferSize = data[1] % 32 + 1;
+    constexpr std::optional<char> Delimiters[] = {',', ';', '\t', std::nullopt};
+    const std::optional<char> delimiter = Delimiters[(data[0] >> 4) % 4];
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    const TReading whole = Read(text, text.size() + 1, text.size() + 1);
-    const TReading pieces = Read(text, chunk, bufferSize);
+    const TReading whole = Read(text, text.size() + 1, text.size() + 1, delimiter);
+    const TReading pieces = Read(text, chunk, bufferSize, delimiter);
     if (pieces.Records != whole.Records || pieces.ErrorLine != whole.ErrorLine ||
-        pieces.Error != whole.Error)
+        pieces.Error != whole.Error || pieces.Delimiter != whole.Delimiter)
         __builtin_trap();
 
     for (std::size_t r = 0; r < whole.Records.size(); ++r) {
         // A first record of its own, so that a byte order mark in the raw text is not taken as the
         // input's.
         const std::string record = "-\n" + whole.Raws[r] + "\n";
-        const TReading again = Read(record, record.size(), record.size());
+        const TReading again = Read(record, record.size(), record.size(), whole.Delimiter);
         if (again.Records.size() != 2 || again.Records[1] != whole.Records[r] ||
             !again.Error.empty())
             __builtin_trap();
