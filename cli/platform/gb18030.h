@@ -8,6 +8,9 @@
 
 namespace pl {
 
+// Whether this system can convert GB18030 at all (Wine, for one, has no code page 54936).
+bool Gb18030Available();
+
 // Appends the UTF-8 text of gb18030 to utf8; false (appending nothing) when a sequence is not
 // valid GB18030.
 bool Gb18030ToUtf8(std::string_view gb18030, std::string& utf8);

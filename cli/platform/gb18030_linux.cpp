@@ -27,6 +27,15 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
 
 } // namespace
 
+bool Gb18030Available()
+{
+    const iconv_t converter = iconv_open("UTF-8", "GB18030");
+    if (converter == iconv_t(-1))
+        return false;
+    iconv_close(converter);
+    return true;
+}
+
 bool Gb18030ToUtf8(std::string_view gb18030, std::string& utf8)
 {
     return Convert("UTF-8", "GB18030", gb18030, utf8);

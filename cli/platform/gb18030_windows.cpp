@@ -34,6 +34,11 @@ bool Convert(UINT to, UINT from, std::string_view in, std::string& out)
 
 } // namespace
 
+bool Gb18030Available()
+{
+    return IsValidCodePage(Gb18030CodePage) != 0;
+}
+
 bool Gb18030ToUtf8(std::string_view gb18030, std::string& utf8)
 {
     return Convert(CP_UTF8, Gb18030CodePage, gb18030, utf8);

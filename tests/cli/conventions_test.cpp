@@ -102,7 +102,7 @@ TEST(Conventions, DoubleDashEndsTheOptions)
     const std::string header = "caliber,density,density_unit,flow,flow_unit,viscosity_mode,"
                                "viscosity,viscosity_unit,pressure_unit\n";
     const std::string row = "25,998.2,,10,,dynamic,1.005,,\n";
-    std::ofstream(dir.File("-pumps.csv")) << header << row;
+    std::ofstream(dir.File("-pumps.csv"), std::ios::binary) << header << row;
     // Run in the file's directory, so that its name is one that begins with "-".
     const auto batchIn = [&dir](const TArgs& args) {
         TArgs batchArgs{"batch"};

@@ -2,6 +2,8 @@
 // not, in one chunk or cut anywhere) coming out as it went in.
 #include "cli/text/text_encoding.h"
 
+#include "cli/platform/gb18030.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +58,8 @@ TEST(TextEncoding, DetectsUtf8OrGb18030FromTheFirstBytes)
 
 TEST(TextEncoding, ChineseTextBothWays)
 {
+    if (!Gb18030Available())
+        GTEST_SKIP() << "this system has no GB18030 converter";
     EXPECT_EQ(Decoded(ChineseGb, 1 << 20), ChineseUtf8);
     EXPECT_EQ(Encoded(ChineseUtf8, 1 << 20), ChineseGb);
     EXPECT_EQ(Decoded("\x84\x31\x95\x33", 4), "\xEF\xBB\xBF"); // the byte order mark, U+FEFF
