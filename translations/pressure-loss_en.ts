@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>选定口径</source>
-        <translation>Chosen caliber</translation>
+        <translation>Chosen bore</translation>
     </message>
     <message>
         <source>（按指定口径）</source>
@@ -316,11 +316,11 @@
     </message>
     <message>
         <source>未指定口径，也没有合适的口径</source>
-        <translation>No caliber chosen, and none fits</translation>
+        <translation>No bore chosen, and none fits</translation>
     </message>
     <message>
         <source>各口径比较</source>
-        <translation>Every caliber side by side</translation>
+        <translation>Every bore side by side</translation>
     </message>
     <message>
         <source>警告</source>

@@ -249,7 +249,7 @@ private slots:
         ClickWith("SizingReport", pdf);
         const QString text = QString::fromStdString(test::PdfText(pdf.toStdString()));
         for (const QString& expected :
-             {QStringLiteral("Pressure loss sizing report"), QStringLiteral("Chosen caliber"),
+             {QStringLiteral("Pressure loss sizing report"), QStringLiteral("Chosen bore"),
               QStringLiteral("25 mm, pressure loss 38.655 kPa"), QStringLiteral("Page 2 of 2")})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
         QVERIFY(!text.contains(QStringLiteral("压力损失选型报告")));
