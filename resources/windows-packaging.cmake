@@ -1,18 +1,11 @@
 # Windows: installs the two programs into one folder with what they need and nothing else (Qt's
-# DLLs, the windows platform plug-in, the windowsvista style, the MinGW runtime, the CJK fonts the
-# form and the message boxes name, all stripped), and describes the zip and the NSIS installer that `make windows`
-# builds with CPack. Included at the end of the top-level CMakeLists.txt instead of
-# packaging.cmake, once every program target exists.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+# DLLs, the windows platform plug-in, the windowsvista style, the printer support, the MinGW
+# runtime, the CJK fonts the form and the message boxes name, all stripped), and describes the zip
+# and the NSIS installer that `make windows` builds with CPack. Included at the end of the top-level CMakeLists.txt
+# instead of packaging.cmake, once every program target exists.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 
-set(PL_WINDOWS_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPATH
-  "The CJK font shipped with the Windows build")
-set(PL_WINDOWS_FONT_LICENCE /usr/share/doc/fonts-wqy-microhei/copyright CACHE FILEPATH
-  "The shipped font's licence")
-set(PL_WINDOWS_COLUMN_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE FILEPATH
-  "The CJK font of the message boxes, whose Chinese glyphs are two Latin cells wide")
-set(PL_WINDOWS_COLUMN_FONT_LICENCE /usr/share/doc/fonts-noto-cjk/copyright CACHE FILEPATH
-  "The message boxes' font's licence")
+include(${CMAKE_CURRENT_LIST_DIR}/windows-fonts.cmake)
 
 set(runtime_files "")
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -26,9 +19,10 @@ endforeach()
 
 install(TARGETS pressure-loss-cli RUNTIME DESTINATION .)
 install(FILES ${runtime_files} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
-  $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+  $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES $<TARGET_FILE:Qt6::QWindowsPrinterSupportPlugin> DESTINATION printsupport)
 install(FILES ${PL_WINDOWS_FONT} DESTINATION fonts)
 install(FILES ${PL_WINDOWS_FONT_LICENCE} DESTINATION fonts RENAME wqy-microhei-licence.txt)
 install(FILES ${PL_WINDOWS_COLUMN_FONT} DESTINATION fonts)
