@@ -47,9 +47,14 @@ std::optional<TUnitList> ReadEntries(const TLossInput& input, char decimalSepara
     return std::nullopt;
 }
 
+double LossInPressureUnit(double lossKPa, std::int32_t pressurePos)
+{
+    return Store(Mul(lossKPa, PressureUnits[pressurePos].Factor));
+}
+
 TLossOutcome ShownLoss(double lossKPa, std::int32_t pressurePos, char decimalSeparator)
 {
-    const double shown = Store(Mul(lossKPa, PressureUnits[pressurePos].Factor));
+    const double shown = LossInPressureUnit(lossKPa, pressurePos);
     return {TOutcomeKind::Shown, FormatLoss(shown, decimalSeparator), {}, shown};
 }
 

@@ -57,7 +57,8 @@ struct TEntryValues {
 std::optional<TUnitList> ReadEntries(const TLossInput& input, char decimalSeparator,
                                      TEntryValues& values);
 
-// A loss in kPa as the result shows it in the pressure unit at pressurePos.
+// A loss in kPa in the pressure unit at pressurePos, and as the result shows it there.
+double LossInPressureUnit(double lossKPa, std::int32_t pressurePos);
 TLossOutcome ShownLoss(double lossKPa, std::int32_t pressurePos, char decimalSeparator);
 
 // Whether a list position selects one of a catalogue's entries.

@@ -38,13 +38,19 @@ double TMediumLoss::FlowTph(std::string_view flowText) const
 
 TLossOutcome TMediumLoss::Loss(int caliber, double r, TPowReporter& reporter) const
 {
+    const double value = LossValue(caliber, r, reporter);
+    return {TOutcomeKind::Shown, FormatLoss(value, m_decimalSeparator), {}, value};
+}
+
+double TMediumLoss::LossValue(int caliber, double r, TPowReporter& reporter) const
+{
     // In the calculation's order: the reference curve, then the correction.
     const double s = WaterLossKPa(caliber, r, reporter);
     for (const std::string& report : m_correctionReports)
         reporter.Report(report);
     if (m_correctionError)
         std::rethrow_exception(m_correctionError);
-    return ShownLoss(CorrectedLossKPa(s, m_correction), m_pressurePos, m_decimalSeparator);
+    return LossInPressureUnit(CorrectedLossKPa(s, m_correction), m_pressurePos);
 }
 
 } // namespace pl

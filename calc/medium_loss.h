@@ -26,6 +26,9 @@ public:
     double FlowTph(std::string_view flowText) const;
     TLossOutcome Loss(int caliber, double r, TPowReporter& reporter) const;
 
+    // The outcome's Value alone, for losses that are drawn rather than written.
+    double LossValue(int caliber, double r, TPowReporter& reporter) const;
+
 private:
     char m_decimalSeparator;
     std::int32_t m_flowPos;

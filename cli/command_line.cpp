@@ -11,6 +11,7 @@
 #include "cli/options/calc_options.h"
 #include "cli/options/choices.h"
 #include "cli/options/own_options.h"
+#include "cli/platform/process.h"
 #include "cli/usage_text.h"
 #include "sizing/text_list.h"
 
@@ -24,6 +25,8 @@
 namespace pl {
 
 namespace {
+
+constexpr int MaxJobs = 1024;
 
 using TCommandRunner = int (*)(const TCommandOptions&, std::FILE*, std::FILE*, const TChoices&);
 
@@ -56,6 +59,8 @@ int RunBatchCommand(const TCommandOptions& options, std::FILE* output, std::FILE
         batch.Encoding = EncodingNamed(*encoding);
     if (const std::optional<std::string_view> delimiter = BatchWord(options, "--delimiter"))
         batch.Delimiter = *delimiter == "tab" ? '\t' : delimiter->front();
+    const std::optional<std::string_view> jobs = SingleOption(options, "--jobs");
+    batch.Jobs = jobs ? OptionCount("--jobs", *jobs, 1, MaxJobs) : AvailableProcessors();
     return RunBatch(batch, output, diagnostics, choices);
 }
 

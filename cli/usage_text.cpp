@@ -40,7 +40,7 @@ constexpr std::array<TCommandUsage, 6> Commands{{
      RangeNote | UnitsNote | PowNote},
     {"batch", R"(  pressure-loss-cli batch [--range-warnings] [--format csv|jsonl]
                           [--encoding utf-8|gb18030] [--delimiter ,|;|tab]
-                          [--] [FILE|-]
+                          [--jobs N] [--] [FILE|-]
 )",
      R"(batch   reads a CSV table (from FILE, or standard input for "-" or nothing)
         with a header row naming the columns caliber, density, density_unit,
@@ -61,6 +61,8 @@ constexpr std::array<TCommandUsage, 6> Commands{{
         --format jsonl writes one JSON object per row instead, in UTF-8,
         as calc --format json does: the row's cells under the header's
         names, the result, the warnings, the range warnings, the error.
+        --jobs N calculates on N threads (default: one for each processor
+        available); the output is the same for every N.
 )",
      UnitsNote | PowNote},
     {"table", R"(  pressure-loss-cli table CALC-OPTIONS-BUT-CALIBER [--max-loss VALUE]

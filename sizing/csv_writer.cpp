@@ -86,6 +86,15 @@ void TCsvWriter::EndRecord(std::string_view lineEnd)
         Flush();
 }
 
+void TCsvWriter::Records(std::string_view csv)
+{
+    Reserve(csv.size());
+    std::memcpy(m_buffer.data() + m_size, csv.data(), csv.size());
+    m_size += csv.size();
+    if (m_output != nullptr && m_size >= FlushSize)
+        Flush();
+}
+
 void TCsvWriter::Flush()
 {
     if (m_output == nullptr)

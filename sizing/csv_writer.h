@@ -31,12 +31,15 @@ public:
     // Fields that are already CSV text, such as a record as it was read.
     void CsvFields(std::string_view csv);
     void EndRecord(std::string_view lineEnd = "\n");
+    // Whole records that are already CSV text, line ends included.
+    void Records(std::string_view csv);
 
     // Hands everything written to the stream; throws std::system_error when it cannot be written.
     void Flush();
 
-    // Everything written, when the writer collects.
+    // Everything written, when the writer collects; Clear starts again, keeping the buffer.
     std::string Text() const { return std::string(m_buffer.data(), m_size); }
+    void Clear() { m_size = 0; }
 
 private:
     void Reserve(std::size_t size);

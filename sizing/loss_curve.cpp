@@ -3,6 +3,7 @@
 #include "calc/calibers.h"
 #include "calc/errors.h"
 #include "calc/medium_loss.h"
+#include "calc/numbers.h"
 #include "calc/report_list.h"
 #include "calc/units.h"
 #include "sizing/display_number.h"
@@ -51,13 +52,18 @@ void addOnce(std::vector<std::string>& list, std::vector<std::string>& reports)
 // A point that an error stopped: no loss, and the line's first error kept.
 void addFailure(TCurveLine& line, const std::string& message)
 {
-    line.Losses.emplace_back();
     line.Values.push_back(std::numeric_limits<double>::quiet_NaN());
+    line.Stopped.push_back(true);
     if (line.Failures++ == 0)
         line.FirstError = message;
 }
 
 } // namespace
+
+std::string LossText(const TCurveLine& line, std::size_t point, char decimalSeparator)
+{
+    return line.Stopped[point] ? std::string() : FormatLoss(line.Values[point], decimalSeparator);
+}
 
 double DefaultFlowMax(std::span<const int> calibers, int flowPos)
 {
@@ -107,17 +113,16 @@ TLossCurves LossCurves(const TLossInput& medium, std::span<const int> calibers, 
         TCurveLine& line = curves.Lines.emplace_back();
         line.Caliber = caliber;
         line.Range = IncreasingRange(CaliberCurves[caliber]);
-        line.Losses.reserve(points);
         line.Values.reserve(points);
+        line.Stopped.reserve(points);
         for (std::size_t i = 0; i < flowsTph.size(); ++i) {
             if (!flowErrors[i].empty()) {
                 addFailure(line, flowErrors[i]);
                 continue;
             }
             try {
-                TLossOutcome outcome = mediumLoss.Loss(caliber, flowsTph[i], reporter);
-                line.Losses.push_back(std::move(outcome.Text));
-                line.Values.push_back(outcome.Value);
+                line.Values.push_back(mediumLoss.LossValue(caliber, flowsTph[i], reporter));
+                line.Stopped.push_back(false);
             } catch (const Exception& error) {
                 addFailure(line, error.Message());
             }

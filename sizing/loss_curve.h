@@ -16,8 +16,8 @@ namespace pl {
 struct TCurveLine {
     int Caliber = 0;                       // position in CaliberCurves
     std::optional<TIncreasingRange> Range; // t/h
-    std::vector<std::string> Losses;   // one result text per flow; empty where an error stopped it
-    std::vector<double> Values;        // the same losses unrounded; NaN where an error stopped it
+    std::vector<double> Values; // one loss per flow, unrounded; NaN where an error stopped it
+    std::vector<bool> Stopped;  // where an error stopped the point
     std::vector<std::string> Warnings; // the power function's reports, each once
     int Failures = 0;                  // points stopped by an arithmetic error
     std::string FirstError;            // the message of the first of them
@@ -28,6 +28,10 @@ struct TLossCurves {
     std::vector<std::string> FlowTexts; // the exact texts the points were calculated with
     std::vector<TCurveLine> Lines;      // in the order the calibers were asked for
 };
+
+// The result text of the point, as CalculateLoss shows it; empty where an error stopped it.
+// Written only when asked for: a drawn curve needs only the values.
+std::string LossText(const TCurveLine& line, std::size_t point, char decimalSeparator);
 
 // Where the default span ends, in the unit at flowPos: the smallest upper end of the calibers'
 // increasing ranges; when none has one, the smallest flow at which a reference curve reaches

@@ -21,10 +21,12 @@ struct TBatchOptions {
     TBatchFormat Format = TBatchFormat::Csv;
     std::optional<TEncoding> Encoding; // none: told from the input's first bytes
     std::optional<char> Delimiter;     // none: told from the header row
+    int Jobs = 1; // threads that calculate rows side by side (1: row by row on this thread)
 };
 
 // CSV goes out in the input's encoding, with its delimiter, its byte order mark and its line
-// ends; JSON lines (one object per row, as calc --format json writes one) in UTF-8. Returns the
+// ends; JSON lines (one object per row, as calc --format json writes one) in UTF-8; the same bytes
+// for every count of jobs. Returns the
 // exit status; throws std::system_error when the output cannot be written.
 int RunBatch(const TBatchOptions& options, std::FILE* output, std::FILE* diagnostics,
              const TChoices& choices);

@@ -27,11 +27,12 @@ constexpr std::array<std::string_view, 2> BatchFormats{"csv", "jsonl"};
 constexpr std::array<std::string_view, 2> BatchEncodings{"utf-8", "gb18030"};
 constexpr std::array<std::string_view, 3> BatchDelimiters{",", ";", "tab"};
 
-constexpr std::array<TOptionSpec, 4> BatchOwn{
+constexpr std::array<TOptionSpec, 5> BatchOwn{
     FlagOption("--range-warnings"),
     WordOption("--format", BatchFormats),
     WordOption("--encoding", BatchEncodings),
     WordOption("--delimiter", BatchDelimiters),
+    ValueOption("--jobs"),
 };
 constexpr std::array<TOptionSpec, 2> TableOwn{
     ValueOption("--max-loss"),

@@ -84,7 +84,7 @@ void writeCsv(const TLossCurves& curves, const TCurveLabels& labels, std::FILE* 
     for (std::size_t i = 0; i < curves.Flows.size(); ++i) {
         csv.Field(curves.FlowTexts[i]);
         for (const TCurveLine& line : curves.Lines)
-            csv.Field(line.Losses[i]);
+            csv.Field(LossText(line, i, CommandLineSeparator));
         csv.EndRecord();
     }
     csv.Flush();

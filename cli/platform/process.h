@@ -1,5 +1,6 @@
-// The process's platform side: its arguments as UTF-8, and standard streams that pass bytes
-// unchanged. One implementation per platform (process_linux.cpp, process_windows.cpp).
+// The process's platform side: its arguments as UTF-8, standard streams that pass bytes
+// unchanged, and the processors it may run on. One implementation per platform (process_linux.cpp,
+// process_windows.cpp).
 #pragma once
 
 #include <string>
@@ -13,5 +14,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Standard input, output and error carry bytes as they are: no line-end translation and no
 // end-of-file character.
 void UseBinaryStandardStreams();
+
+// How many processors this process may run on (at least 1).
+int AvailableProcessors();
 
 } // namespace pl

@@ -34,4 +34,16 @@ void UseBinaryStandardStreams()
         ::_setmode(::_fileno(stream), _O_BINARY);
 }
 
+int AvailableProcessors()
+{
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0)
+        return 1;
+    int count = 0;
+    for (; process != 0; process &= process - 1)
+        ++count;
+    return count;
+}
+
 } // namespace pl

@@ -119,6 +119,23 @@ bool TCsvReader::HasBufferedLine() const
     return std::memchr(m_buffer.data() + m_begin, '\n', m_end - m_begin) != nullptr;
 }
 
+void TCsvReader::ContinueAt(long line)
+{
+    m_line = line;
+    m_started = true;
+}
+
+void TCsvReader::Restart(long line)
+{
+    m_begin = 0;
+    m_end = 0;
+    m_buffer[0] = m_delimiter;
+    m_sourceDone = false;
+    m_recordLine = 0;
+    m_raw = {};
+    ContinueAt(line);
+}
+
 std::size_t TCsvReader::AfterLineEnd(std::size_t at, long line) const
 {
     if (m_buffer[at] != '\r')

@@ -71,6 +71,20 @@ public:
     // Whether the input began with a byte order mark; known once the first record has been read.
     bool HadByteOrderMark() const { return m_hadByteOrderMark; }
 
+    // For a text that carries on where another reader stopped: it begins on line `line`, and a
+    // byte order mark at its start is data. Called before the first Next.
+    void ContinueAt(long line);
+
+    // Starts over on the source's next text, keeping the buffer, and carries on as ContinueAt
+    // says: for one reader that parses text after text.
+    void Restart(long line);
+
+    // The bytes read but not yet returned, the line they begin on, and whether the source has
+    // nothing more: what another reader needs to carry on from here.
+    std::string_view Unread() const { return {m_buffer.data() + m_begin, m_end - m_begin}; }
+    long UnreadLine() const { return m_line; }
+    bool SourceDone() const { return m_sourceDone; }
+
 private:
     // Finds the fields of the record at m_begin; false when it runs past the bytes read so far.
     bool ScanRecord(std::vector<std::string_view>& fields);

@@ -44,16 +44,17 @@ TEST(LossCurves, EvenFlowsFromZeroToTheEndEachCalculatedFromItsText)
     for (std::size_t l = 0; l < calibers.size(); ++l) {
         const TCurveLine& line = curves.Lines[l];
         EXPECT_EQ(line.Caliber, calibers[l]);
-        ASSERT_EQ(line.Losses.size(), 7u);
+        ASSERT_EQ(line.Values.size(), 7u);
+        ASSERT_EQ(line.Stopped.size(), 7u);
         for (std::size_t i = 0; i < curves.FlowTexts.size(); ++i) {
             TLossInput input = medium();
             input.CaliberPos = line.Caliber;
             input.FlowText = curves.FlowTexts[i];
             test::TNullReporter reporter;
-            EXPECT_EQ(line.Losses[i], CalculateLoss(input, '.', reporter).Text);
+            EXPECT_EQ(LossText(line, i, '.'), CalculateLoss(input, '.', reporter).Text);
         }
     }
-    EXPECT_EQ(curves.Lines[1].Losses[1], "174.379"); // 25 mm at 10 t/h for this medium
+    EXPECT_EQ(LossText(curves.Lines[1], 1, '.'), "174.379"); // 25 mm at 10 t/h for this medium
 }
 
 TEST(LossCurves, EveryCaliberWithItsReportsAndErrorsAsTheCalculationGivesThem)
@@ -93,13 +94,16 @@ TEST(LossCurves, EveryCaliberWithItsReportsAndErrorsAsTheCalculationGivesThem)
                 input.FlowText = curves.FlowTexts[i];
                 TLossOutcome expected;
                 expected.Value = std::numeric_limits<double>::quiet_NaN();
+                bool stopped = false;
                 try {
                     expected = CalculateLoss(input, '.', reporter);
                 } catch (const Exception& error) {
+                    stopped = true;
                     if (failures++ == 0)
                         firstError = error.Message();
                 }
-                EXPECT_EQ(line.Losses[i], expected.Text)
+                EXPECT_EQ(line.Stopped[i], stopped);
+                EXPECT_EQ(LossText(line, i, '.'), expected.Text)
                     << CaliberName(line.Caliber) << " at " << i;
                 EXPECT_EQ(std::memcmp(&line.Values[i], &expected.Value, sizeof expected.Value), 0)
                     << CaliberName(line.Caliber) << " at " << i;
@@ -138,10 +142,10 @@ TEST(LossCurves, CommaSeparatorAndUnroundedValues)
         input.FlowText = curves.FlowTexts[i];
         test::TNullReporter reporter;
         const TLossOutcome outcome = CalculateLoss(input, ',', reporter);
-        EXPECT_EQ(line.Losses[i], outcome.Text);
+        EXPECT_EQ(LossText(line, i, ','), outcome.Text);
         EXPECT_EQ(line.Values[i], outcome.Value);
     }
-    EXPECT_NE(line.Values[1], ShownValue(line.Losses[1], ',')); // unrounded
+    EXPECT_NE(line.Values[1], ShownValue(LossText(line, 1, ','), ',')); // unrounded
 }
 
 TEST(LossCurves, ErrorsAndReportsAreCountedPerCaliber)
@@ -156,10 +160,12 @@ TEST(LossCurves, ErrorsAndReportsAreCountedPerCaliber)
     const TLossCurves huge = LossCurves(medium(), std::vector<int>{0, 9}, 1e200, 3, '.');
     EXPECT_EQ(huge.Lines[0].Failures, 2);
     EXPECT_EQ(huge.Lines[0].FirstError, "Invalid floating point operation");
-    EXPECT_EQ(huge.Lines[0].Losses[1], "");
+    EXPECT_EQ(LossText(huge.Lines[0], 1, '.'), "");
+    EXPECT_TRUE(huge.Lines[0].Stopped[1]);
     EXPECT_TRUE(std::isnan(huge.Lines[0].Values[1]));
     EXPECT_EQ(huge.Lines[1].Failures, 0);
-    EXPECT_EQ(huge.Lines[1].Losses[2], "INF");
+    EXPECT_EQ(LossText(huge.Lines[1], 2, '.'), "INF");
+    EXPECT_FALSE(huge.Lines[1].Stopped[2]);
 }
 
 TEST(DefaultFlowMax, SmallestUpperEndOfTheRanges)
