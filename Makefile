@@ -19,11 +19,12 @@ test: build
 	@$(MAKE) test-asan
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer and run with
-# LeakSanitizer on (build-asan).
+# LeakSanitizer on (build-asan). A failed test runs once more: LeakSanitizer's tracer can itself
+# crash on a loaded machine ("Tracer caught signal 11"), while a real leak fails both runs.
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) --repeat until-pass:2
 
 run: build
 	@build/app/pressure-loss
