@@ -1,8 +1,8 @@
 # Windows: installs the two programs into one folder with what they need and nothing else (Qt's
-# DLLs, the windows platform plug-in, the windowsvista style, the printer support, the MinGW
+# DLLs, printing included, the windows platform plug-in, the windowsvista style, the MinGW
 # runtime, the CJK fonts the form and the message boxes name, all stripped), and describes the zip
-# and the NSIS installer that `make windows` builds with CPack. Included at the end of the top-level CMakeLists.txt
-# instead of packaging.cmake, once every program target exists.
+# and the NSIS installer that `make windows` builds with CPack. Included at the end of the
+# top-level CMakeLists.txt instead of packaging.cmake, once every program target exists.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 
 include(${CMAKE_CURRENT_LIST_DIR}/windows-fonts.cmake)
@@ -22,7 +22,6 @@ install(FILES ${runtime_files} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
   $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-install(FILES $<TARGET_FILE:Qt6::QWindowsPrinterSupportPlugin> DESTINATION printsupport)
 install(FILES ${PL_WINDOWS_FONT} DESTINATION fonts)
 install(FILES ${PL_WINDOWS_FONT_LICENCE} DESTINATION fonts RENAME wqy-microhei-licence.txt)
 install(FILES ${PL_WINDOWS_COLUMN_FONT} DESTINATION fonts)
