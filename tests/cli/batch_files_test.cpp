@@ -173,8 +173,9 @@ TEST(BatchFiles, JsonLinesOneObjectPerRow)
     const std::vector<QJsonObject> rows = JsonLines(run.Out);
     ASSERT_EQ(rows.size(), 3U) << run.Out;
     // Decoded from GB18030 where the system can: JSON is UTF-8.
-    if (Gb18030Available())
+    if (Gb18030Available()) {
         EXPECT_EQ(rows[0]["inputs"].toObject()["tag"].toString(), QString::fromUtf8("一号泵"));
+    }
     EXPECT_EQ(rows[0]["inputs"].toObject()["flow"].toString(), "12");
     EXPECT_EQ(rows[0]["result"].toString(), "-27369.004");
     EXPECT_EQ(rows[0]["range_warnings"].toArray().size(), 2);
