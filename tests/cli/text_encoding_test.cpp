@@ -81,6 +81,9 @@ TEST(TextEncoding, NamesAsTheOptionTakesThem)
 // whatever the chunks.
 TEST(TextEncoding, EveryByteSequenceComesOutAsItWentIn)
 {
+    // Without a converter every byte is carried alone, which takes minutes here (Wine).
+    if (!Gb18030Available())
+        GTEST_SKIP() << "this system has no GB18030 converter";
     std::string pairs;
     for (int lead = 0x80; lead < 0x100; ++lead)
         for (int second = 0; second < 0x100; ++second)
