@@ -40,7 +40,7 @@ std::optional<std::string_view> BatchWord(const TCommandOptions& options, std::s
 {
     const std::optional<std::string_view> value = SingleOption(options, name);
     if (value)
-        OptionChoice(name, *value, OwnOption(CommandSpec("batch"), name).Words);
+        OptionChoice(name, *value, OwnOption(CommandDeclaration("batch"), name).Words);
     return value;
 }
 
@@ -82,7 +82,7 @@ constexpr std::array<TCommand, 6> Runners{{
 std::string ValidCommands()
 {
     std::string list;
-    for (const TCommandSpec& command : CommandSpecs())
+    for (const TCommandDeclaration& command : CommandDeclarations())
         AppendListed(list, command.Name, ", ");
     for (const std::string_view option : ProgramOptions())
         AppendListed(list, option, ", ");
@@ -126,7 +126,7 @@ int RunCommand(std::span<const std::string_view> args, std::FILE* output, std::F
         return ExitSuccess;
     }
     const TCommand& command = FindCommand(first);
-    const TCommandOptions options = ParseCommandOptions(rest, CommandSpec(command.Name));
+    const TCommandOptions options = ParseCommandOptions(rest, CommandDeclaration(command.Name));
     if (options.Help) {
         Print(output, CommandUsageText(command.Name));
         return ExitSuccess;

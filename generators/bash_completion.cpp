@@ -29,7 +29,7 @@ std::string OfferLine(const std::vector<std::string_view>& words)
     return line;
 }
 
-std::vector<std::string_view> ValuesOf(const TOptionSpec& option, const TChoices& choices)
+std::vector<std::string_view> ValuesOf(const TOptionDeclaration& option, const TChoices& choices)
 {
     if (option.Kind == TValueKind::Word)
         return {option.Words.begin(), option.Words.end()};
@@ -41,11 +41,11 @@ std::vector<std::string_view> ValuesOf(const TOptionSpec& option, const TChoices
 }
 
 // What follows an option that takes a value: its labels or words, file names, or nothing to offer.
-std::string ValueCases(const std::vector<TOptionSpec>& options, const TChoices& choices)
+std::string ValueCases(const std::vector<TOptionDeclaration>& options, const TChoices& choices)
 {
     std::string cases;
     std::string freeValues;
-    for (const TOptionSpec& option : options) {
+    for (const TOptionDeclaration& option : options) {
         const std::string name(option.Name);
         switch (option.Kind) {
         case TValueKind::None:
@@ -69,11 +69,11 @@ std::string ValueCases(const std::vector<TOptionSpec>& options, const TChoices& 
     return cases;
 }
 
-std::string CommandCase(const TCommandSpec& command, const TChoices& choices)
+std::string CommandCase(const TCommandDeclaration& command, const TChoices& choices)
 {
-    const std::vector<TOptionSpec> options = CommandOptions(command);
+    const std::vector<TOptionDeclaration> options = CommandOptions(command);
     std::vector<std::string_view> names;
-    for (const TOptionSpec& option : options)
+    for (const TOptionDeclaration& option : options)
         names.push_back(option.Name);
     names.push_back("--help");
     std::string text = "    " + std::string(command.Name) + ")\n";
@@ -124,12 +124,12 @@ _pressure_loss_cli()
 
 } // namespace
 
-std::string BashCompletion(std::span<const TCommandSpec> commands,
+std::string BashCompletion(std::span<const TCommandDeclaration> commands,
                            std::span<const std::string_view> programOptions,
                            const TChoices& choices)
 {
     std::vector<std::string_view> first;
-    for (const TCommandSpec& command : commands)
+    for (const TCommandDeclaration& command : commands)
         first.push_back(command.Name);
     first.insert(first.end(), programOptions.begin(), programOptions.end());
 
@@ -137,7 +137,7 @@ std::string BashCompletion(std::span<const TCommandSpec> commands,
     script += "    if ((COMP_CWORD == 1)); then\n        " + OfferLine(first) +
               "\n        return\n    fi\n";
     script += "    case ${COMP_WORDS[1]} in\n";
-    for (const TCommandSpec& command : commands)
+    for (const TCommandDeclaration& command : commands)
         script += CommandCase(command, choices);
     script += "    esac\n}\n\ncomplete -F _pressure_loss_cli pressure-loss-cli\n";
     return script;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/options/choices.h"
-#include "cli/options/option_spec.h"
+#include "cli/options/option_declaration.h"
 
 #include <span>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace pl {
 
-std::string BashCompletion(std::span<const TCommandSpec> commands,
+std::string BashCompletion(std::span<const TCommandDeclaration> commands,
                            std::span<const std::string_view> programOptions,
                            const TChoices& choices);
 

@@ -8,7 +8,7 @@ int main()
 {
     const pl::TChoices choices;
     const std::string script =
-        pl::BashCompletion(pl::CommandSpecs(), pl::ProgramOptions(), choices);
+        pl::BashCompletion(pl::CommandDeclarations(), pl::ProgramOptions(), choices);
     std::fwrite(script.data(), 1, script.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

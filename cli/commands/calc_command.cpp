@@ -86,7 +86,7 @@ int RunCalc(const TCommandOptions& commandOptions, std::FILE* output, std::FILE*
 {
     const std::string_view format =
         OptionChoice("--format", SingleOption(commandOptions, "--format").value_or("text"),
-                     OwnOption(CommandSpec("calc"), "--format").Words);
+                     OwnOption(CommandDeclaration("calc"), "--format").Words);
     const TCalcOptions& options = commandOptions.Calc;
     if (const std::optional<std::string_view> casePath = SingleOption(commandOptions, "--case")) {
         if (AnyCalcOption(options) || commandOptions.Own.size() > 1)

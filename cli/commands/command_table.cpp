@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 1> TableWithoutCalc{"--caliber"};
 constexpr std::array<std::string_view, 2> CurveWithoutCalc{"--caliber", "--flow"};
 constexpr std::array<std::string_view, 1> ReportWithoutCalc{"--caliber"};
 
-constexpr std::array<TOptionSpec, 2> CalcOwn{
+constexpr std::array<TOptionDeclaration, 2> CalcOwn{
     WordOption("--format", CalcFormats),
     FileOption("--case"),
 };
@@ -27,18 +27,18 @@ constexpr std::array<std::string_view, 2> BatchFormats{"csv", "jsonl"};
 constexpr std::array<std::string_view, 2> BatchEncodings{"utf-8", "gb18030"};
 constexpr std::array<std::string_view, 3> BatchDelimiters{",", ";", "tab"};
 
-constexpr std::array<TOptionSpec, 5> BatchOwn{
+constexpr std::array<TOptionDeclaration, 5> BatchOwn{
     FlagOption("--range-warnings"),
     WordOption("--format", BatchFormats),
     WordOption("--encoding", BatchEncodings),
     WordOption("--delimiter", BatchDelimiters),
     ValueOption("--jobs"),
 };
-constexpr std::array<TOptionSpec, 2> TableOwn{
+constexpr std::array<TOptionDeclaration, 2> TableOwn{
     ValueOption("--max-loss"),
     WordOption("--format", TableFormats),
 };
-constexpr std::array<TOptionSpec, 7> CurveOwn{
+constexpr std::array<TOptionDeclaration, 7> CurveOwn{
     LabelOption("--caliber", &TChoices::Caliber),
     ValueOption("--flow-max"),
     ValueOption("--points"),
@@ -48,7 +48,7 @@ constexpr std::array<TOptionSpec, 7> CurveOwn{
     ValueOption("--height"),
 };
 
-constexpr std::array<TOptionSpec, 4> ReportOwn{
+constexpr std::array<TOptionDeclaration, 4> ReportOwn{
     LabelOption("--caliber", &TChoices::Caliber),
     ValueOption("--max-loss"),
     FileOption("--output"),
@@ -57,7 +57,7 @@ constexpr std::array<TOptionSpec, 4> ReportOwn{
 
 constexpr std::array<std::string_view, 2> ProgramOnlyOptions{"--help", "--version"};
 
-constexpr std::array<TCommandSpec, 6> Commands{{
+constexpr std::array<TCommandDeclaration, 6> Commands{{
     {"calc", true, {}, CalcOwn, false},
     {"batch", false, {}, BatchOwn, true},
     {"table", true, TableWithoutCalc, TableOwn, false},
@@ -68,7 +68,7 @@ constexpr std::array<TCommandSpec, 6> Commands{{
 
 } // namespace
 
-std::span<const TCommandSpec> CommandSpecs()
+std::span<const TCommandDeclaration> CommandDeclarations()
 {
     return Commands;
 }
@@ -78,28 +78,28 @@ std::span<const std::string_view> ProgramOptions()
     return ProgramOnlyOptions;
 }
 
-const TCommandSpec& CommandSpec(std::string_view name)
+const TCommandDeclaration& CommandDeclaration(std::string_view name)
 {
-    for (const TCommandSpec& command : Commands)
+    for (const TCommandDeclaration& command : Commands)
         if (command.Name == name)
             return command;
     throw std::out_of_range("no command '" + std::string(name) + "'");
 }
 
-const TOptionSpec& OwnOption(const TCommandSpec& command, std::string_view name)
+const TOptionDeclaration& OwnOption(const TCommandDeclaration& command, std::string_view name)
 {
-    for (const TOptionSpec& option : command.Own)
+    for (const TOptionDeclaration& option : command.Own)
         if (option.Name == name)
             return option;
     throw std::out_of_range("no option '" + std::string(name) + "' for " +
                             std::string(command.Name));
 }
 
-std::vector<TOptionSpec> CommandOptions(const TCommandSpec& command)
+std::vector<TOptionDeclaration> CommandOptions(const TCommandDeclaration& command)
 {
-    std::vector<TOptionSpec> options;
+    std::vector<TOptionDeclaration> options;
     if (command.SharesCalcOptions)
-        for (const TOptionSpec& option : CalcOptionSpecs())
+        for (const TOptionDeclaration& option : CalcOptionDeclarations())
             if (std::find(command.WithoutCalc.begin(), command.WithoutCalc.end(), option.Name) ==
                 command.WithoutCalc.end())
                 options.push_back(option);

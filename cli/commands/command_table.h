@@ -2,7 +2,7 @@
 // the completion script and the manual page are generated from.
 #pragma once
 
-#include "cli/options/option_spec.h"
+#include "cli/options/option_declaration.h"
 
 #include <span>
 #include <string_view>
@@ -10,18 +10,18 @@
 
 namespace pl {
 
-std::span<const TCommandSpec> CommandSpecs();
+std::span<const TCommandDeclaration> CommandDeclarations();
 
 // The options that stand in place of a command: --help, --version.
 std::span<const std::string_view> ProgramOptions();
 
 // The command called name; throws std::out_of_range for a name no command has.
-const TCommandSpec& CommandSpec(std::string_view name);
+const TCommandDeclaration& CommandDeclaration(std::string_view name);
 
 // The command's own option called name; throws std::out_of_range when it has none of that name.
-const TOptionSpec& OwnOption(const TCommandSpec& command, std::string_view name);
+const TOptionDeclaration& OwnOption(const TCommandDeclaration& command, std::string_view name);
 
 // Every option the command takes: the calc options it shares, in calc's order, then its own.
-std::vector<TOptionSpec> CommandOptions(const TCommandSpec& command);
+std::vector<TOptionDeclaration> CommandOptions(const TCommandDeclaration& command);
 
 } // namespace pl

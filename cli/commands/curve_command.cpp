@@ -122,7 +122,8 @@ int RunCurve(const TCommandOptions& options, std::FILE* output, std::FILE* diagn
                           std::string(*outputPath) + "'");
     const std::optional<std::string_view> csvFormat = SingleOption(options, "--format");
     if (csvFormat)
-        OptionChoice("--format", *csvFormat, OwnOption(CommandSpec("curve"), "--format").Words);
+        OptionChoice("--format", *csvFormat,
+                     OwnOption(CommandDeclaration("curve"), "--format").Words);
     const int points = countOption(options, "--points", DefaultPoints, 2, MaxPoints);
     const TChart defaults;
     const int width = countOption(options, "--width", defaults.Width, MinPixels, MaxPixels);

@@ -22,7 +22,7 @@ TTableFormat tableFormat(const TCommandOptions& options)
 {
     const std::string_view format =
         OptionChoice("--format", SingleOption(options, "--format").value_or("text"),
-                     OwnOption(CommandSpec("table"), "--format").Words);
+                     OwnOption(CommandDeclaration("table"), "--format").Words);
     return format == "csv"    ? TTableFormat::Csv
            : format == "json" ? TTableFormat::Json
                               : TTableFormat::Text;

@@ -12,7 +12,7 @@ namespace pl {
 namespace {
 
 struct TOption {
-    TOptionSpec Spec;
+    TOptionDeclaration Declaration;
     std::optional<std::string_view> TCalcOptions::*Value;
 };
 
@@ -29,21 +29,21 @@ constexpr std::array<TOption, 10> Options{{
     {LabelOption("--pressure-unit", &TChoices::Pressure), &TCalcOptions::PressureUnit},
 }};
 
-const TOption* FindCalcOption(std::string_view name, const TCommandSpec& command)
+const TOption* FindCalcOption(std::string_view name, const TCommandDeclaration& command)
 {
     if (!command.SharesCalcOptions ||
         std::find(command.WithoutCalc.begin(), command.WithoutCalc.end(), name) !=
             command.WithoutCalc.end())
         return nullptr;
     for (const TOption& option : Options)
-        if (option.Spec.Name == name)
+        if (option.Declaration.Name == name)
             return &option;
     return nullptr;
 }
 
 // What follows "--" is no option, whatever it looks like.
 void AddOperands(TCommandOptions& options, std::span<const std::string_view> operands,
-                 const TCommandSpec& command)
+                 const TCommandDeclaration& command)
 {
     if (!command.TakesFile && !operands.empty())
         throw TUsageError(std::string(command.Name) +
@@ -52,21 +52,21 @@ void AddOperands(TCommandOptions& options, std::span<const std::string_view> ope
     options.Operands.insert(options.Operands.end(), operands.begin(), operands.end());
 }
 
-const TOptionSpec* FindOwnOption(std::string_view name, const TCommandSpec& command)
+const TOptionDeclaration* FindOwnOption(std::string_view name, const TCommandDeclaration& command)
 {
-    for (const TOptionSpec& option : command.Own)
+    for (const TOptionDeclaration& option : command.Own)
         if (option.Name == name)
             return &option;
     return nullptr;
 }
 
-[[noreturn]] void ThrowUnknown(std::string_view name, const TCommandSpec& command)
+[[noreturn]] void ThrowUnknown(std::string_view name, const TCommandDeclaration& command)
 {
     std::string valid;
     for (const TOption& option : Options)
-        if (FindCalcOption(option.Spec.Name, command) != nullptr)
-            AppendListed(valid, option.Spec.Name, ", ");
-    for (const TOptionSpec& option : command.Own)
+        if (FindCalcOption(option.Declaration.Name, command) != nullptr)
+            AppendListed(valid, option.Declaration.Name, ", ");
+    for (const TOptionDeclaration& option : command.Own)
         AppendListed(valid, option.Name, ", ");
     AppendListed(valid, "--help", ", ");
     throw TUsageError("unknown option '" + std::string(name) + "' for " +
@@ -96,12 +96,12 @@ void CheckMediumOptions(const TCalcOptions& options, std::string_view command, b
         throw TUsageError("--kinematic-unit applies only with --kinematic");
 }
 
-std::vector<TOptionSpec> CalcOptionSpecs()
+std::vector<TOptionDeclaration> CalcOptionDeclarations()
 {
-    std::vector<TOptionSpec> specs;
+    std::vector<TOptionDeclaration> declarations;
     for (const TOption& option : Options)
-        specs.push_back(option.Spec);
-    return specs;
+        declarations.push_back(option.Declaration);
+    return declarations;
 }
 
 bool IsHelpOption(std::string_view arg)
@@ -110,7 +110,7 @@ bool IsHelpOption(std::string_view arg)
 }
 
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                    const TCommandSpec& command)
+                                    const TCommandDeclaration& command)
 {
     TCommandOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -130,7 +130,7 @@ TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const TOption* option = FindCalcOption(name, command);
-        const TOptionSpec* own = option == nullptr ? FindOwnOption(name, command) : nullptr;
+        const TOptionDeclaration* own = option == nullptr ? FindOwnOption(name, command) : nullptr;
         if (option == nullptr && own == nullptr)
             ThrowUnknown(name, command);
         std::string_view value;

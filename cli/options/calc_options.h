@@ -2,7 +2,7 @@
 // exactly, for the calculation's own number rules.
 #pragma once
 
-#include "cli/options/option_spec.h"
+#include "cli/options/option_declaration.h"
 
 #include <optional>
 #include <span>
@@ -41,7 +41,7 @@ struct TCommandOptions {
 bool IsHelpOption(std::string_view arg);
 
 // The calc options, in the order usage texts list them.
-std::vector<TOptionSpec> CalcOptionSpecs();
+std::vector<TOptionDeclaration> CalcOptionDeclarations();
 
 // The options of a command: the calc options it shares and its own (a flag's value is empty).
 // Accepts "--name VALUE" and "--name=VALUE"; a value may begin with "-" (a negative number).
@@ -49,7 +49,7 @@ std::vector<TOptionSpec> CalcOptionSpecs();
 // TUsageError for an unknown or repeated option, one without its value, or an operand for a
 // command that takes none.
 TCommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                    const TCommandSpec& command);
+                                    const TCommandDeclaration& command);
 
 // The options of calc complete: a caliber and the medium. Throws TUsageError naming what is
 // missing or contradicts another option.

@@ -11,41 +11,42 @@ namespace pl {
 
 enum class TValueKind { None, Value, File, Label, Word };
 
-struct TOptionSpec {
+struct TOptionDeclaration {
     std::string_view Name;
     TValueKind Kind = TValueKind::Value;
     TChoiceList TChoices::*List = nullptr;   // Kind Label: the list whose labels it takes
     std::span<const std::string_view> Words; // Kind Word: the words it takes
 };
 
-constexpr TOptionSpec FlagOption(std::string_view name)
+constexpr TOptionDeclaration FlagOption(std::string_view name)
 {
     return {name, TValueKind::None, nullptr, {}};
 }
-constexpr TOptionSpec ValueOption(std::string_view name)
+constexpr TOptionDeclaration ValueOption(std::string_view name)
 {
     return {name, TValueKind::Value, nullptr, {}};
 }
-constexpr TOptionSpec FileOption(std::string_view name)
+constexpr TOptionDeclaration FileOption(std::string_view name)
 {
     return {name, TValueKind::File, nullptr, {}};
 }
-constexpr TOptionSpec LabelOption(std::string_view name, TChoiceList TChoices::*list)
+constexpr TOptionDeclaration LabelOption(std::string_view name, TChoiceList TChoices::*list)
 {
     return {name, TValueKind::Label, list, {}};
 }
-constexpr TOptionSpec WordOption(std::string_view name, std::span<const std::string_view> words)
+constexpr TOptionDeclaration WordOption(std::string_view name,
+                                        std::span<const std::string_view> words)
 {
     return {name, TValueKind::Word, nullptr, words};
 }
 
 // A command: whether it shares calc's options (all but those in WithoutCalc), its own options,
 // and whether it reads a file argument.
-struct TCommandSpec {
+struct TCommandDeclaration {
     std::string_view Name;
     bool SharesCalcOptions = false;
     std::span<const std::string_view> WithoutCalc;
-    std::span<const TOptionSpec> Own;
+    std::span<const TOptionDeclaration> Own;
     bool TakesFile = false;
 };
 
